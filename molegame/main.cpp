@@ -1,0 +1,9 @@
+// Kestrafel: a whack-a-mole game on a lawn.
+#include "molegame/mole_game.h"
+#include "runtime/qt/qt_host.h"
+
+int main(int, char** argv) {
+    return rt::qt::RunProgram<molegame::MoleGame>(
+        argv[0], {.title = QStringLiteral("Kestrafel"),
+                  .desktop_id = QStringLiteral("org.worblandex.Kestrafel")});
+}

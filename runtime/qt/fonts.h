@@ -1,0 +1,13 @@
+// The Song face at the pixel sizes of the window tables.
+#pragma once
+
+#include <QFont>
+
+#include "runtime/core/control_spec.h"
+
+namespace rt::qt {
+
+// SimSun where the desktop has it, else a Ming face that fontconfig reaches in every locale.
+QFont SongFont(const Font& font);
+
+}  // namespace rt::qt

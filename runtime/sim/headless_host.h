@@ -1,0 +1,84 @@
+// A host without a window: a virtual clock and direct input, so tests and benchmarks
+// run the game code deterministically.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../core/dispatcher.h"
+#include "../core/game.h"
+#include "../core/host.h"
+#include "../core/random.h"
+
+namespace rt {
+
+class HeadlessHost : public Host, private TimerListener {
+public:
+    explicit HeadlessHost(Random& random) : random_(random) {}
+    ~HeadlessHost() override;
+
+    // Creates the game's window and opens it: designed timers start, then Load.
+    template <typename G>
+    G& Open() {
+        auto game = std::make_unique<G>(static_cast<Host&>(*this), random_);
+        G& ref = *game;
+        Attach(std::move(game));
+        return ref;
+    }
+
+    // Moves the virtual clock on, delivering each timer tick at the moment it falls due.
+    void Advance(std::int64_t ms);
+    std::int64_t now() const { return now_; }
+
+    // A click at a point of the client area, in twips, routed as the window would.
+    void ClickAt(float x, float y);
+    // A click at the centre of a control: whatever lies in front there takes it.
+    void ClickOn(std::string_view name);
+    // A key press: the window's KeyDown when it previews keys, then the focused control.
+    void KeyDown(int key_code, int shift = 0);
+
+    // Called while a message box is up, with its text; returning closes the box. The
+    // callback may advance the clock or send input, which the box holds back.
+    void OnMessage(std::function<void(std::string_view)> while_up) {
+        while_up_ = std::move(while_up);
+    }
+    const std::vector<std::string>& messages() const { return messages_; }
+    bool in_message() const { return dispatcher_->in_message(); }
+
+    // The error that stopped the program, if one did.
+    const std::optional<std::string>& fatal_error() const { return fatal_error_; }
+
+    // The control with the focus, or kFormId.
+    int focus() const;
+
+    Window& window() { return game_->window(); }
+    void ShowMessage(std::string_view text) override;
+
+private:
+    struct TimerState {
+        std::int64_t due = -1;  // -1: stopped
+        std::uint64_t order = 0;
+    };
+
+    void Attach(std::unique_ptr<Game> game);
+    void TimerStarted(const Control& timer) override;
+    void TimerStopped(const Control& timer) override;
+
+    Random& random_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<Dispatcher> dispatcher_;
+    std::vector<TimerState> timers_;  // by control id
+    std::uint64_t next_order_ = 0;
+    std::int64_t now_ = 0;
+    int focus_ = kFormId;
+    std::function<void(std::string_view)> while_up_;
+    std::vector<std::string> messages_;
+    std::optional<std::string> fatal_error_;
+};
+
+}  // namespace rt
