@@ -1,0 +1,93 @@
+// Measures a full mole-game countdown in the Qt host against 60 s of wall time, and the
+// jitter of 15, 100 and 500 ms precise timers. Prints figures; asserts nothing.
+//
+//   bench/countdown            (runs about 75 s; QT_QPA_PLATFORM=offscreen works)
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "molegame/mole_game.h"
+#include "runtime/qt/qt_host.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Closes the game-over box as soon as it is up and notes when that was.
+void WatchForMessage(Clock::time_point& shown) {
+    auto* poll = new QTimer(qApp);
+    poll->setTimerType(Qt::PreciseTimer);
+    QObject::connect(poll, &QTimer::timeout, [poll, &shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = Clock::now();
+            poll->stop();
+            box->accept();
+            QTimer::singleShot(0, qApp, &QApplication::quit);
+        }
+    });
+    poll->start(1);
+}
+
+double Countdown() {
+    rt::TimeSeededRandom random;
+    rt::qt::QtHost host({.title = "Kestrafel", .desktop_id = "org.worblandex.Kestrafel"}, random);
+    host.Open<molegame::MoleGame>();
+    Clock::time_point shown{};
+    WatchForMessage(shown);
+    const Clock::time_point started = Clock::now();
+    host.dispatcher().Click(host.window()["start"].id());
+    QApplication::exec();
+    return Millis(shown - started) / 1000.0;
+}
+
+// A window with one timer that notes the time of every tick.
+struct TickRecorder : rt::Game {
+    static inline const rt::ControlSpec kControls[] = {
+        {.name = "Timer1", .kind = rt::ControlKind::Timer, .enabled = true, .interval = 0}};
+    static inline const rt::WindowSpec kSpec = {.caption = "timer", .width = 1500, .height = 1500,
+                                                .controls = kControls};
+    TickRecorder(rt::Host&, rt::Random&) : form(kSpec) {
+        form.On("Timer1", rt::Event::Timer, [this] { ticks.push_back(Clock::now()); });
+    }
+    rt::Window& window() override { return form; }
+    rt::Window form;
+    std::vector<Clock::time_point> ticks;
+};
+
+void Jitter(int interval_ms, int ticks) {
+    rt::TimeSeededRandom random;
+    rt::qt::QtHost host({.title = "timer", .desktop_id = "timer"}, random);
+    auto& recorder = host.Open<TickRecorder>();
+    host.window()["Timer1"].SetInterval(interval_ms);
+    host.window()["Timer1"].SetEnabled(true);
+    QTimer::singleShot(interval_ms * ticks + interval_ms / 2, qApp, &QApplication::quit);
+    QApplication::exec();
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < recorder.ticks.size(); ++i) {
+        gaps.push_back(Millis(recorder.ticks[i] - recorder.ticks[i - 1]));
+    }
+    std::sort(gaps.begin(), gaps.end());
+    if (gaps.empty()) return;
+    std::printf("timer %4d ms: %4zu ticks, median %.3f ms, p99 %.3f ms, worst %.3f ms\n",
+                interval_ms, gaps.size() + 1, gaps[gaps.size() / 2],
+                gaps[gaps.size() * 99 / 100], gaps.back());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const double seconds = Countdown();
+    std::printf("countdown: %.3f s of wall time for 600 ticks, ratio to 60 s %.5f (%+.3f %%)\n",
+                seconds, seconds / 60.0, (seconds / 60.0 - 1.0) * 100.0);
+    Jitter(15, 400);
+    Jitter(100, 100);
+    Jitter(500, 20);
+    return 0;
+}

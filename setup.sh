@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Installs what is missing on Debian 12, builds, and then starts a game or runs the tests.
+#
+#   ./setup.sh play [kestrafel|bindolay]   build and start a game (Kestrafel by default)
+#   ./setup.sh test                        build and run the whole test suite
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev libgl-dev libgtest-dev
+    fonts-arphic-uming
+    xvfb xauth openbox xdotool x11-utils
+    desktop-file-utils appstream dpkg-dev file
+    locales
+)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_missing() {
+    local missing=() p
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        as_root apt-get update
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+    fi
+}
+
+# The number conversions are tested under a locale whose decimal separator is a comma.
+ensure_comma_locale() {
+    locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return
+    as_root sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+    as_root locale-gen
+}
+
+build() {
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build -j "$(nproc)"
+}
+
+case "${1:-play}" in
+    play)
+        install_missing
+        build
+        cmake --install build --prefix "$PWD/out" >/dev/null
+        exec "out/bin/${2:-kestrafel}"
+        ;;
+    test)
+        install_missing
+        ensure_comma_locale
+        build
+        ctest --test-dir build --output-on-failure -j "$(nproc)"
+        ;;
+    *)
+        echo "usage: $0 play [kestrafel|bindolay] | $0 test" >&2
+        exit 2
+        ;;
+esac
