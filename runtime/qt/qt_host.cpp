@@ -79,7 +79,8 @@ void QtHost::Attach(std::unique_ptr<Game> game) {
     form_->setFixedSize(Pixels(spec.width), Pixels(spec.height));
     form_->setAccessibleName(ToQString(spec.caption));
     form_->setAccessibleDescription(ToQString(spec.description));
-    form_->setFocusPolicy(Qt::StrongFocus);  // the window holds the focus when no control can
+    // A click on the bare window leaves the focus where it was.
+    form_->setFocusPolicy(Qt::NoFocus);
     form_->SetClickHandler([this] { dispatcher_->Click(kFormId); });
     BuildViews();
     Stack();

@@ -1,6 +1,7 @@
 #include "widgets.h"
 
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -134,6 +135,17 @@ void TextBoxView::contextMenuEvent(QContextMenuEvent* event) {
     copy->setEnabled(hasSelectedText());
     menu.addAction(tr("Select All"), this, &QLineEdit::selectAll);
     menu.exec(event->globalPos());
+}
+
+void TextBoxView::focusInEvent(QFocusEvent* event) {
+    // Qt selects the whole text when Tab brings the focus; a text box here keeps its
+    // caret and selects nothing until the player does.
+    const int caret = cursorPosition();
+    QLineEdit::focusInEvent(event);
+    if (event->reason() != Qt::MouseFocusReason) {
+        deselect();
+        setCursorPosition(caret);
+    }
 }
 
 ButtonView::ButtonView(QWidget* parent) : QPushButton(parent) {

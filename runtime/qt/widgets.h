@@ -107,6 +107,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 // A push button that Enter presses as well as Space and a click.
