@@ -6,7 +6,7 @@ namespace rt {
 
 template <typename Deliver>
 void Dispatcher::Run(Deliver&& deliver) {
-    if (stopped_ || in_message_ || running_) return;
+    if (stopped_ || closed_ || in_message_ || running_) return;
     running_ = true;
     try {
         deliver();
@@ -35,7 +35,7 @@ void Dispatcher::Load() {
 }
 
 void Dispatcher::Tick(const Control& timer) {
-    if (stopped_) return;
+    if (stopped_ || closed_) return;
     if (in_message_) {
         if (std::find(held_ticks_.begin(), held_ticks_.end(), timer.id()) == held_ticks_.end()) {
             held_ticks_.push_back(timer.id());
@@ -55,6 +55,8 @@ void Dispatcher::KeyDown(int key_code, int shift) {
     if (!window_.spec().key_preview) return;
     Run([&] { window_.RaiseKeyDown(Int16(key_code), Int16(shift)); });
 }
+
+void Dispatcher::ForgetHeldTick(const Control& timer) { std::erase(held_ticks_, timer.id()); }
 
 void Dispatcher::Modal(const std::function<void()>& show) {
     in_message_ = true;

@@ -25,6 +25,13 @@ public:
     void Tick(const Control& timer);
     void Click(int id);
     void KeyDown(int key_code, int shift);
+    // Hosts call this when a timer is stopped or its count starts afresh: a tick held
+    // for it belonged to the old count and is dropped.
+    void ForgetHeldTick(const Control& timer);
+
+    // The window has been closed: nothing more reaches the handlers, not even a tick
+    // held while a message box was up. Unlike an error, this is a normal end.
+    void Close() { closed_ = true; }
 
     // Runs `show` (which returns once the player has closed the box) with delivery blocked.
     void Modal(const std::function<void()>& show);
@@ -44,6 +51,7 @@ private:
     bool in_message_ = false;
     bool running_ = false;
     bool stopped_ = false;
+    bool closed_ = false;
     std::vector<int> held_ticks_;  // timer ids in the order they fell due
 };
 

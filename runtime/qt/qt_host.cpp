@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "accessibility.h"
+#include "close_request.h"
 #include "colours.h"
 #include "fonts.h"
 #include "key_codes.h"
@@ -244,10 +245,12 @@ void QtHost::TimerStarted(const Control& timer) {
     } else {
         t->stop();  // an interval of 0 never ticks
     }
+    dispatcher_->ForgetHeldTick(timer);
 }
 
 void QtHost::TimerStopped(const Control& timer) {
     timers_[static_cast<std::size_t>(timer.id())]->stop();
+    dispatcher_->ForgetHeldTick(timer);
 }
 
 bool QtHost::eventFilter(QObject* watched, QEvent* event) {
@@ -266,6 +269,15 @@ void QtHost::ShowMessage(std::string_view text) {
         QMessageBox box(QMessageBox::NoIcon, info_.title, ToQString(text), QMessageBox::Ok,
                         form_.get());
         box.setWindowModality(Qt::ApplicationModal);
+        // Closing the game window ends the program even while the box blocks it. The
+        // handler that showed the box still returns, but nothing is delivered after it.
+        CloseRequestWatch watch(*form_, [this] {
+            dispatcher_->Close();
+            for (QTimer* t : timers_) {
+                if (t) t->stop();
+            }
+            QCoreApplication::exit(0);
+        });
         box.exec();
     });
 }

@@ -29,10 +29,12 @@ void HeadlessHost::TimerStarted(const Control& timer) {
     TimerState& t = timers_[static_cast<std::size_t>(timer.id())];
     t.due = timer.Interval() > 0 ? now_ + timer.Interval() : -1;  // interval 0 never ticks
     t.order = next_order_++;
+    dispatcher_->ForgetHeldTick(timer);
 }
 
 void HeadlessHost::TimerStopped(const Control& timer) {
     timers_[static_cast<std::size_t>(timer.id())].due = -1;
+    dispatcher_->ForgetHeldTick(timer);
 }
 
 void HeadlessHost::Advance(std::int64_t ms) {

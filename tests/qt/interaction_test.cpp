@@ -1,0 +1,165 @@
+// Clicks, keys and assistive technology in the real widgets of the mole game.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <map>
+#include <string>
+
+#include "qt_mole_session.h"
+
+namespace {
+
+using qt_test::QtMoleTest;
+
+QLineEdit* Box(rt::qt::QtHost& host, const char* name) {
+    return static_cast<QLineEdit*>(host.view(name));
+}
+
+TEST_F(QtMoleTest, StartClickBeginsTheGameAndHidesTheChoice) {
+    ClickView("start");
+    EXPECT_TRUE((*this)["Timer2"].Enabled());
+    EXPECT_FALSE(host.view("start")->isVisibleTo(host.form()));
+    EXPECT_FALSE(host.view("normal")->isVisibleTo(host.form()));
+    EXPECT_TRUE(host.view("dishutupian")->isVisibleTo(host.form()));
+    EXPECT_EQ(Box(host, "TimeBox")->text(), QStringLiteral("60"));
+}
+
+// The time box covers the mole's top strip (twips 1000..1095, pixel rows 67..72).
+TEST_F(QtMoleTest, ClickOnTheMolesStripBehindTheTimeBoxGoesToTheTimeBox) {
+    ClickView("start");
+    (*this)["Timer1"].SetEnabled(false);  // keep the mole where the test puts it
+    (*this)["dishutupian"].SetLeft(2000);
+    (*this)["dishutupian"].SetTop(1000);
+    host.dispatcher().Click(
+        (*this)["Label1"].id());  // a handler-less event brings the views up to date
+    ASSERT_EQ(host.view("dishutupian")->pos(), QPoint(133, 67));
+
+    ClickPixel(QPoint(153, 70));
+    EXPECT_EQ(Score(), QStringLiteral("0"));
+    EXPECT_EQ(game.hitcount.value(), 0);
+    EXPECT_EQ(host.form()->focusWidget(), host.view("TimeBox"));
+    ClickPixel(QPoint(153, 75));
+    EXPECT_EQ(Score(), QStringLiteral("15"));
+    EXPECT_EQ(Box(host, "xianshicishu")->text(), QStringLiteral("15"));
+}
+
+TEST_F(QtMoleTest, ClickOnALabelIsNoMissButBareLawnIs) {
+    ClickView("start");
+    (*this)["Timer1"].SetEnabled(false);
+    ClickPixel(QPoint(10, 10));   // "Score："
+    ClickPixel(QPoint(115, 25));  // Label1's rectangle beyond its text
+    ClickPixel(QPoint(10, 45));   // "Time："
+    ClickPixel(QPoint(120, 10));  // the score box
+    EXPECT_EQ(Score(), QStringLiteral("0"));
+    ClickPixel(QPoint(600, 380));  // bare lawn
+    EXPECT_EQ(Score(), QStringLiteral("-25"));
+    EXPECT_EQ(Box(host, "xianshicishu")->text(), QStringLiteral("-25"));
+}
+
+TEST_F(QtMoleTest, LawnClickBeforeTheFirstGameIsNoMiss) {
+    ClickPixel(QPoint(600, 380));
+    EXPECT_EQ(Score(), QStringLiteral("0"));
+}
+
+TEST_F(QtMoleTest, TypingIntoATextBoxChangesNothing) {
+    QApplication::clipboard()->setText(QStringLiteral("999"));
+    for (const char* name : {"xianshicishu", "TimeBox"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* box = Box(host, name);
+        ClickView(name);
+        ASSERT_EQ(host.form()->focusWidget(), box);
+        const QString before = box->text();
+        for (char c : std::string("12a-"))
+            QTest::keyClick(window_handle(), c);
+        QTest::keyClick(window_handle(), Qt::Key_End);
+        QTest::keyClick(window_handle(), Qt::Key_Backspace);
+        QTest::keyClick(window_handle(), Qt::Key_Home);
+        QTest::keyClick(window_handle(), Qt::Key_Delete);
+        QTest::keyClick(window_handle(), 'v', Qt::ControlModifier);
+        QTest::keyClick(window_handle(), 'a', Qt::ControlModifier);
+        QTest::keyClick(window_handle(), 'x', Qt::ControlModifier);
+        QTest::keyClick(window_handle(), 'z', Qt::ControlModifier);
+        EXPECT_EQ(box->text(), before);
+        EXPECT_EQ(QString::fromStdString((*this)[name].Text()), before);
+    }
+}
+
+TEST_F(QtMoleTest, CaretAndSelectionStillWorkInATextBox) {
+    (*this)["xianshicishu"].SetText("12345");
+    host.dispatcher().Click((*this)["Label1"].id());
+    QLineEdit* box = Box(host, "xianshicishu");
+    ASSERT_EQ(host.form()->focusWidget(), box);
+    QTest::keyClick(window_handle(), Qt::Key_End);
+    EXPECT_EQ(box->cursorPosition(), 5);
+    QTest::keyClick(window_handle(), Qt::Key_Home);
+    EXPECT_EQ(box->cursorPosition(), 0);
+    QTest::keyClick(window_handle(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(window_handle(), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(box->selectedText(), QStringLiteral("12"));
+}
+
+struct AccessibleCase {
+    QAccessible::Role role;
+    QString name;  // empty: not checked
+    bool invisible;
+};
+
+std::map<std::string, AccessibleCase> AccessibleChildren(QWidget* form) {
+    std::map<std::string, AccessibleCase> found;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form);
+    if (!iface)
+        return found;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (!child || !child->object())
+            continue;
+        found[child->object()->objectName().toStdString()] = {
+            child->role(), child->text(QAccessible::Name), child->state().invisible != 0};
+    }
+    return found;
+}
+
+TEST_F(QtMoleTest, AssistiveTechnologySeesEachControlWithItsRoleAndName) {
+    const std::map<std::string, AccessibleCase> found = AccessibleChildren(host.form());
+    const std::pair<const char*, AccessibleCase> expected[] = {
+        {"Label1", {QAccessible::StaticText, QStringLiteral("Score："), false}},
+        {"Label2", {QAccessible::StaticText, QStringLiteral("Time："), false}},
+        {"Label3", {QAccessible::StaticText, QStringLiteral("地鼠王出现!!! HP:"), true}},
+        {"showkinghp", {QAccessible::StaticText, {}, true}},
+        {"dishutupian", {QAccessible::Graphic, QStringLiteral("mole"), true}},
+        {"dishuking", {QAccessible::Graphic, QStringLiteral("mole king"), true}},
+        {"xianshicishu", {QAccessible::EditableText, {}, false}},
+        {"TimeBox", {QAccessible::EditableText, {}, false}},
+        {"normal", {QAccessible::RadioButton, QStringLiteral("normal"), false}},
+        {"lunatic", {QAccessible::RadioButton, QStringLiteral("lunatic"), false}},
+        {"start", {QAccessible::Button, QStringLiteral("Start"), false}},
+    };
+    for (const auto& [name, want] : expected) {
+        SCOPED_TRACE(name);
+        const auto it = found.find(name);
+        ASSERT_NE(it, found.end()) << "not exposed";
+        EXPECT_EQ(it->second.role, want.role);
+        if (!want.name.isEmpty()) {
+            EXPECT_EQ(it->second.name, want.name);
+        }
+        EXPECT_EQ(it->second.invisible, want.invisible);
+    }
+}
+
+TEST_F(QtMoleTest, ScreenReaderCanReadTheScoreAndTheTime) {
+    ClickView("start");
+    QAccessibleInterface* score = QAccessible::queryAccessibleInterface(host.view("xianshicishu"));
+    QAccessibleInterface* time = QAccessible::queryAccessibleInterface(host.view("TimeBox"));
+    ASSERT_TRUE(score && time);
+    EXPECT_EQ(score->text(QAccessible::Value), QStringLiteral("0"));
+    EXPECT_EQ(time->text(QAccessible::Value), QStringLiteral("60"));
+    const auto found = AccessibleChildren(host.form());
+    EXPECT_FALSE(found.at("dishutupian").invisible);
+    EXPECT_TRUE(found.at("start").invisible);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// While the message box is up in the real window, nothing reaches the game.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <optional>
+
+#include "runtime/qt/qt_host.h"
+#include "runtime/recording_game.h"
+#include "runtime/sim/fixed_draws.h"
+
+namespace {
+
+using rt::ControlKind;
+
+const rt::ControlSpec kControls[] = {
+    {.name = "show",
+     .kind = ControlKind::CommandButton,
+     .left = 0,
+     .top = 0,
+     .width = 1500,
+     .height = 750,
+     .tab_index = 0,
+     .caption = "show"},
+    {.name = "other",
+     .kind = ControlKind::CommandButton,
+     .left = 3000,
+     .top = 0,
+     .width = 1500,
+     .height = 750,
+     .tab_index = 1,
+     .caption = "other"},
+    {.name = "Tick", .kind = ControlKind::Timer, .interval = 100},
+};
+
+const rt::WindowSpec kModalWindow = {.name = "Form1",
+                                     .caption = "modal",
+                                     .width = 6000,
+                                     .height = 3000,
+                                     .key_preview = true,
+                                     .controls = kControls};
+
+using Game = rt_test::RecordingGame<kModalWindow>;
+
+class QtModalTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        clock.start();
+        game.clock = [this] { return clock.elapsed(); };
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    }
+    QWindow* window() const { return host.form()->windowHandle(); }
+    QPoint CentreOf(const char* name) const { return host.view(name)->geometry().center(); }
+    int Count(const std::string& event) const {
+        int n = 0;
+        for (const Game::Entry& e : game.log)
+            n += e.event == event;
+        return n;
+    }
+
+    rt::FixedDraws draws;
+    rt::qt::QtHost host{{QStringLiteral("Test title"), QStringLiteral("test")}, draws};
+    Game& game = host.Open<Game>();
+    QElapsedTimer clock;
+};
+
+TEST_F(QtModalTest, KeysReachTheWindowWithTheirCapitalsCode) {
+    QTest::keyClick(window(), 'a');
+    QTest::keyClick(window(), 'a', Qt::ShiftModifier);
+    QTest::keyClick(window(), 'd');
+    EXPECT_EQ(Count("KeyDown 65 0"), 1);
+    EXPECT_EQ(Count("KeyDown 65 1"), 1);
+    EXPECT_EQ(Count("KeyDown 68 0"), 1);
+}
+
+TEST_F(QtModalTest, NothingReachesTheGameWhileTheBoxIsUpAndADueTickComesOnceAfter) {
+    std::size_t logged_at_open = 0, logged_at_close = 0;
+    game.Then("show Click", [&] {
+        // The timer starts here, so its ticks fall at 100, 200 and 300 ms while the box is
+        // up, and the next after the box at 400 ms.
+        host.window()["Tick"].SetEnabled(true);
+        logged_at_open = game.log.size();
+        game.host.ShowMessage("box text");
+        logged_at_close = game.log.size();
+    });
+
+    bool box_seen = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll.stop();
+        box_seen = true;
+        EXPECT_EQ(box->text(), QStringLiteral("box text"));
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Test title"));
+        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+        EXPECT_EQ(box->buttons().size(), 1);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, CentreOf("other"));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(350, 150));  // bare window
+        QTest::keyClick(window(), 'a');
+        QTest::qWait(330);
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    QTest::mouseClick(window(), Qt::LeftButton, {}, CentreOf("show"));
+    ASSERT_TRUE(box_seen);
+    EXPECT_EQ(logged_at_close, logged_at_open) << "an event reached the game under the box";
+    // The held tick is delivered as soon as the handler that showed the box returns,
+    // before the event loop runs again, and only once for the three that fell due.
+    EXPECT_EQ(Count("Tick Timer"), 1) << "the ticks due under the box should come once";
+
+    QTest::qWait(250);
+    EXPECT_EQ(Count("other Click"), 0);
+    EXPECT_EQ(Count("Form1 Click"), 0);
+    EXPECT_EQ(Count("KeyDown 65 0"), 0);
+    EXPECT_GE(Count("Tick Timer"), 2) << "the timer stopped ticking after the box";
+}
+
+}  // namespace
