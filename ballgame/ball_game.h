@@ -10,7 +10,7 @@
 namespace ballgame {
 
 class BallGame : public rt::Game {
-  public:
+public:
     // The game draws no random numbers; the parameter is the hosts' common signature.
     BallGame(rt::Host& host, rt::Random& random);
     rt::Window& window() override { return form_; }
@@ -33,7 +33,7 @@ class BallGame : public rt::Game {
     // One ball step: walls, catch, move, fall.
     void Flowcheck();
 
-  private:
+private:
     rt::Host& host_;
     rt::Window form_;
     rt::Control& timer2_;

@@ -17,7 +17,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Millis(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 // Closes the game-over box as soon as it is up and notes when that was.
 void WatchForMessage(Clock::time_point& shown) {
@@ -50,8 +52,8 @@ double Countdown() {
 struct TickRecorder : rt::Game {
     static inline const rt::ControlSpec kControls[] = {
         {.name = "Timer1", .kind = rt::ControlKind::Timer, .enabled = true, .interval = 0}};
-    static inline const rt::WindowSpec kSpec = {.caption = "timer", .width = 1500, .height = 1500,
-                                                .controls = kControls};
+    static inline const rt::WindowSpec kSpec = {
+        .caption = "timer", .width = 1500, .height = 1500, .controls = kControls};
     TickRecorder(rt::Host&, rt::Random&) : form(kSpec) {
         form.On("Timer1", rt::Event::Timer, [this] { ticks.push_back(Clock::now()); });
     }
@@ -73,10 +75,11 @@ void Jitter(int interval_ms, int ticks) {
         gaps.push_back(Millis(recorder.ticks[i] - recorder.ticks[i - 1]));
     }
     std::sort(gaps.begin(), gaps.end());
-    if (gaps.empty()) return;
+    if (gaps.empty())
+        return;
     std::printf("timer %4d ms: %4zu ticks, median %.3f ms, p99 %.3f ms, worst %.3f ms\n",
-                interval_ms, gaps.size() + 1, gaps[gaps.size() / 2],
-                gaps[gaps.size() * 99 / 100], gaps.back());
+                interval_ms, gaps.size() + 1, gaps[gaps.size() / 2], gaps[gaps.size() * 99 / 100],
+                gaps.back());
 }
 
 }  // namespace

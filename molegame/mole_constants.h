@@ -15,9 +15,9 @@ inline constexpr double kCountdownStep = 0.1;
 
 // Score units; the score box shows five times hitcount.
 inline constexpr int kScoreFactor = 5;
-inline constexpr int kMoleHitUnits = 3;    // +15 shown
+inline constexpr int kMoleHitUnits = 3;      // +15 shown
 inline constexpr int kKingDefeatUnits = 10;  // +50 shown
-inline constexpr int kMissUnits = -5;      // -25 shown
+inline constexpr int kMissUnits = -5;        // -25 shown
 // hitcount stops here, so that five times it still fits in 16 bits (shown: +-32765).
 inline constexpr int kHitcountLimit = 6553;
 

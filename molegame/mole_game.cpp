@@ -77,7 +77,8 @@ void MoleGame::StartClick() {
 
 void MoleGame::Timer2Timer() {
     time_box_.SetText(NumberText(TextNumber(time_box_.Text()) - kCountdownStep));
-    if (TextNumber(time_box_.Text()) > 0) return;
+    if (TextNumber(time_box_.Text()) > 0)
+        return;
 
     timer1_.SetEnabled(false);
     timer2_.SetEnabled(false);
@@ -94,7 +95,8 @@ void MoleGame::Timer2Timer() {
 
 void MoleGame::Timer1Timer() {
     HideKing();
-    if (boss_timer_.Enabled()) boss_timer_.SetEnabled(false);
+    if (boss_timer_.Enabled())
+        boss_timer_.SetEnabled(false);
     random_.Reseed();
     if (random_.NextRandom() < kKingChance) {
         boss_timer_.SetInterval(kKingFirstTick);
@@ -141,7 +143,8 @@ void MoleGame::DishukingClick() {
 }
 
 void MoleGame::Form1Click() {
-    if (timer2_.Enabled()) AddToScore(kMissUnits);
+    if (timer2_.Enabled())
+        AddToScore(kMissUnits);
 }
 
 // The score stops at the largest hitcount whose display still fits in 16 bits, so

@@ -15,9 +15,9 @@ public:
     rt::Window& window() override { return form_; }
 
     // Window-level variables, 0 when the window is created.
-    rt::Int16 hitcount;     // score units; the score box shows 5 x hitcount
-    rt::Int16 kinghp;       // the king's remaining hit points
-    rt::Int16 moleinterval; // the selected level's mole interval, ms
+    rt::Int16 hitcount;      // score units; the score box shows 5 x hitcount
+    rt::Int16 kinghp;        // the king's remaining hit points
+    rt::Int16 moleinterval;  // the selected level's mole interval, ms
 
     // Handlers, named after their control and event.
     void StartClick();

@@ -16,10 +16,13 @@ Control::Control(Window& window, const ControlSpec& spec, int id)
       enabled_(spec.enabled),
       interval_(spec.interval) {}
 
-void Control::Changed() { ++revision_; }
+void Control::Changed() {
+    ++revision_;
+}
 
 void Control::SetVisible(bool visible) {
-    if (visible_ == visible) return;
+    if (visible_ == visible)
+        return;
     visible_ = visible;
     Changed();
 }
@@ -35,24 +38,28 @@ void Control::SetTop(float top) {
 }
 
 void Control::SetCaption(std::string caption) {
-    if (caption_ == caption) return;
+    if (caption_ == caption)
+        return;
     caption_ = std::move(caption);
     Changed();
 }
 
 void Control::SetValue(bool value) {
     SetValueAlone(value);
-    if (value) window_->ClearOtherOptions(*this);
+    if (value)
+        window_->ClearOtherOptions(*this);
 }
 
 void Control::SetValueAlone(bool value) {
-    if (value_ == value) return;
+    if (value_ == value)
+        return;
     value_ = value;
     Changed();
 }
 
 void Control::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;  // enabling a running timer keeps its count
+    if (enabled_ == enabled)
+        return;  // enabling a running timer keeps its count
     enabled_ = enabled;
     if (enabled) {
         window_->TimerStarted(*this);
@@ -63,7 +70,8 @@ void Control::SetEnabled(bool enabled) {
 
 void Control::SetInterval(int interval) {
     interval_ = interval;
-    if (enabled_) window_->TimerStarted(*this);  // a running timer counts afresh
+    if (enabled_)
+        window_->TimerStarted(*this);  // a running timer counts afresh
 }
 
 }  // namespace rt

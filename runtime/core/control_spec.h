@@ -44,21 +44,21 @@ struct ControlSpec {
     std::string_view name{};
     ControlKind kind = ControlKind::Label;
     float left = 0, top = 0, width = 0, height = 0;
-    int tab_index = -1;           // -1: not in the tab order
-    std::string_view caption{};   // caption or text
+    int tab_index = -1;          // -1: not in the tab order
+    std::string_view caption{};  // caption or text
     bool visible = true;
-    bool selected = false;        // an option button's initial Value
-    bool read_only = false;       // text boxes
-    std::optional<Font> font{};   // none: the host's default control font
+    bool selected = false;       // an option button's initial Value
+    bool read_only = false;      // text boxes
+    std::optional<Font> font{};  // none: the host's default control font
     Colour fore = Colour::System(SystemColour::ButtonText);
     Colour back = Colour::System(SystemColour::ButtonFace);
-    bool transparent = false;     // labels: the window shows around the letters
-    bool tab_stop = true;         // false: the Tab key passes the control by
-    std::string_view picture{};   // picture boxes: the name of an embedded picture
+    bool transparent = false;    // labels: the window shows around the letters
+    bool tab_stop = true;        // false: the Tab key passes the control by
+    std::string_view picture{};  // picture boxes: the name of an embedded picture
     ShapeKind shape = ShapeKind::Rectangle;
     Colour outline = Colour::System(SystemColour::WindowText);
-    bool enabled = false;         // timers: running from the start
-    int interval = 0;             // timers, in milliseconds
+    bool enabled = false;            // timers: running from the start
+    int interval = 0;                // timers, in milliseconds
     std::string_view description{};  // pictures and shapes: a short name for assistive technology
 };
 

@@ -6,7 +6,8 @@ namespace rt {
 
 template <typename Deliver>
 void Dispatcher::Run(Deliver&& deliver) {
-    if (stopped_ || closed_ || in_message_ || running_) return;
+    if (stopped_ || closed_ || in_message_ || running_)
+        return;
     running_ = true;
     try {
         deliver();
@@ -14,11 +15,13 @@ void Dispatcher::Run(Deliver&& deliver) {
         running_ = false;
         stopped_ = true;
         held_ticks_.clear();
-        if (fatal_) fatal_(error);
+        if (fatal_)
+            fatal_(error);
         return;
     }
     running_ = false;
-    if (handler_done_) handler_done_();
+    if (handler_done_)
+        handler_done_();
     DeliverHeldTicks();
 }
 
@@ -35,7 +38,8 @@ void Dispatcher::Load() {
 }
 
 void Dispatcher::Tick(const Control& timer) {
-    if (stopped_ || closed_) return;
+    if (stopped_ || closed_)
+        return;
     if (in_message_) {
         if (std::find(held_ticks_.begin(), held_ticks_.end(), timer.id()) == held_ticks_.end()) {
             held_ticks_.push_back(timer.id());
@@ -43,7 +47,8 @@ void Dispatcher::Tick(const Control& timer) {
         return;
     }
     // A tick that was due when its timer was stopped is never delivered.
-    if (!timer.Enabled()) return;
+    if (!timer.Enabled())
+        return;
     Run([&] { window_.Raise(timer.id(), Event::Timer); });
 }
 
@@ -52,11 +57,14 @@ void Dispatcher::Click(int id) {
 }
 
 void Dispatcher::KeyDown(int key_code, int shift) {
-    if (!window_.spec().key_preview) return;
+    if (!window_.spec().key_preview)
+        return;
     Run([&] { window_.RaiseKeyDown(Int16(key_code), Int16(shift)); });
 }
 
-void Dispatcher::ForgetHeldTick(const Control& timer) { std::erase(held_ticks_, timer.id()); }
+void Dispatcher::ForgetHeldTick(const Control& timer) {
+    std::erase(held_ticks_, timer.id());
+}
 
 void Dispatcher::Modal(const std::function<void()>& show) {
     in_message_ = true;

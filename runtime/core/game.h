@@ -21,9 +21,8 @@ struct EventBinding {
 
 template <typename G, std::size_t N>
 void BindEvents(Window& window, G& game, const EventBinding<G> (&table)[N]) {
-    for (const EventBinding<G>& e : table) window.On(e.source, e.event, [&game, h = e.handler] {
-        (game.*h)();
-    });
+    for (const EventBinding<G>& e : table)
+        window.On(e.source, e.event, [&game, h = e.handler] { (game.*h)(); });
 }
 
 }  // namespace rt

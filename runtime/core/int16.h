@@ -34,7 +34,8 @@ public:
 
 private:
     static constexpr std::int16_t Checked(int value) {
-        if (value < kMin || value > kMax) throw RangeError();
+        if (value < kMin || value > kMax)
+            throw RangeError();
         return static_cast<std::int16_t>(value);
     }
 

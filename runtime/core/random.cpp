@@ -15,7 +15,9 @@ std::uint64_t SplitMix(std::uint64_t x) {
 
 }  // namespace
 
-TimeSeededRandom::TimeSeededRandom() { Reseed(); }
+TimeSeededRandom::TimeSeededRandom() {
+    Reseed();
+}
 
 float TimeSeededRandom::NextRandom() {
     state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
@@ -32,6 +34,8 @@ void TimeSeededRandom::Reseed() {
     Seed(SplitMix(static_cast<std::uint64_t>(ns)) ^ SplitMix(++reseeds_ * 0x2545F4914F6CDD1Dull));
 }
 
-void TimeSeededRandom::Seed(std::uint64_t seed) { state_ = SplitMix(seed); }
+void TimeSeededRandom::Seed(std::uint64_t seed) {
+    state_ = SplitMix(seed);
+}
 
 }  // namespace rt

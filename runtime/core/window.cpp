@@ -29,16 +29,19 @@ Window::Window(const WindowSpec& spec)
 }
 
 int Window::IdOf(std::string_view name) const {
-    if (name == spec_.name) return kFormId;
+    if (name == spec_.name)
+        return kFormId;
     for (const Control& c : controls_) {
-        if (c.name() == name) return c.id();
+        if (c.name() == name)
+            return c.id();
     }
     throw std::logic_error("no control named " + std::string(name));
 }
 
 Control& Window::operator[](std::string_view name) {
     const int id = IdOf(name);
-    if (id == kFormId) throw std::logic_error("the window is not a control");
+    if (id == kFormId)
+        throw std::logic_error("the window is not a control");
     return control(id);
 }
 
@@ -47,14 +50,17 @@ const Control& Window::operator[](std::string_view name) const {
 }
 
 void Window::On(std::string_view source, Event event, Handler handler) {
-    handlers_[static_cast<std::size_t>((IdOf(source) + 1) * kEventCount + static_cast<int>(event))] =
-        std::move(handler);
+    handlers_[static_cast<std::size_t>((IdOf(source) + 1) * kEventCount +
+                                       static_cast<int>(event))] = std::move(handler);
 }
 
-void Window::OnKeyDown(KeyHandler handler) { key_handler_ = std::move(handler); }
+void Window::OnKeyDown(KeyHandler handler) {
+    key_handler_ = std::move(handler);
+}
 
 bool Window::Handles(int id, Event event) const {
-    if (event == Event::KeyDown) return id == kFormId && key_handler_ != nullptr;
+    if (event == Event::KeyDown)
+        return id == kFormId && key_handler_ != nullptr;
     return handlers_[static_cast<std::size_t>((id + 1) * kEventCount + static_cast<int>(event))] !=
            nullptr;
 }
@@ -62,11 +68,13 @@ bool Window::Handles(int id, Event event) const {
 void Window::Raise(int id, Event event) const {
     const Handler& handler =
         handlers_[static_cast<std::size_t>((id + 1) * kEventCount + static_cast<int>(event))];
-    if (handler) handler();
+    if (handler)
+        handler();
 }
 
 void Window::RaiseKeyDown(Int16 key_code, Int16 shift) const {
-    if (key_handler_) key_handler_(key_code, shift);
+    if (key_handler_)
+        key_handler_(key_code, shift);
 }
 
 std::vector<int> Window::FrontToBack() const {
@@ -84,7 +92,8 @@ std::vector<int> Window::FrontToBack() const {
 int Window::HitTest(float x, float y) const {
     for (int id : FrontToBack()) {
         const Control& c = control(id);
-        if (TakesClicks(c) && Contains(c, x, y)) return id;
+        if (TakesClicks(c) && Contains(c, x, y))
+            return id;
     }
     return kFormId;
 }
@@ -92,7 +101,8 @@ int Window::HitTest(float x, float y) const {
 std::vector<int> Window::TabOrder() const {
     std::vector<int> order;
     for (const Control& c : controls_) {
-        if (CanTakeFocus(c.kind()) && c.spec().tab_index >= 0) order.push_back(c.id());
+        if (CanTakeFocus(c.kind()) && c.spec().tab_index >= 0)
+            order.push_back(c.id());
     }
     std::sort(order.begin(), order.end(), [this](int a, int b) {
         return control(a).spec().tab_index < control(b).spec().tab_index;
@@ -102,7 +112,8 @@ std::vector<int> Window::TabOrder() const {
 
 int Window::FirstFocus() const {
     for (int id : TabOrder()) {
-        if (control(id).Visible()) return id;
+        if (control(id).Visible())
+            return id;
     }
     return kFormId;
 }
@@ -110,21 +121,25 @@ int Window::FirstFocus() const {
 void Window::AttachClock(TimerListener* clock) {
     clock_ = clock;
     for (const Control& c : controls_) {
-        if (c.kind() == ControlKind::Timer && c.Enabled() && clock_) clock_->TimerStarted(c);
+        if (c.kind() == ControlKind::Timer && c.Enabled() && clock_)
+            clock_->TimerStarted(c);
     }
 }
 
 void Window::TimerStarted(const Control& timer) {
-    if (clock_) clock_->TimerStarted(timer);
+    if (clock_)
+        clock_->TimerStarted(timer);
 }
 
 void Window::TimerStopped(const Control& timer) {
-    if (clock_) clock_->TimerStopped(timer);
+    if (clock_)
+        clock_->TimerStopped(timer);
 }
 
 void Window::ClearOtherOptions(const Control& selected) {
     for (Control& c : controls_) {
-        if (c.kind() == ControlKind::OptionButton && c.id() != selected.id()) c.SetValueAlone(false);
+        if (c.kind() == ControlKind::OptionButton && c.id() != selected.id())
+            c.SetValueAlone(false);
     }
 }
 

@@ -19,9 +19,9 @@ struct WindowSpec {
     std::string_view caption{};
     float width = 0, height = 0;  // client area, twips
     Colour back = Colour::System(SystemColour::ButtonFace);
-    std::string_view picture{};   // background picture drawn at the top-left corner, if any
+    std::string_view picture{};      // background picture drawn at the top-left corner, if any
     std::string_view description{};  // a short name of the background for assistive technology
-    bool key_preview = false;     // KeyDown reaches the window before its controls
+    bool key_preview = false;        // KeyDown reaches the window before its controls
     std::span<const ControlSpec> controls{};
 };
 

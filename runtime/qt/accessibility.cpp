@@ -21,7 +21,8 @@ QAccessibleInterface* GraphicFactory(const QString& class_name, QObject* object)
 
 void InstallAccessibility() {
     static bool installed = false;
-    if (installed) return;
+    if (installed)
+        return;
     installed = true;
     QAccessible::installFactory(GraphicFactory);
 }

@@ -13,7 +13,7 @@ namespace rt::qt {
 // Installed for as long as it lives. Calls `on_close` when the window manager asks to
 // close `window`; does nothing on platforms other than X11.
 class CloseRequestWatch : public QAbstractNativeEventFilter {
-  public:
+public:
     CloseRequestWatch(const QWidget& window, std::function<void()> on_close);
     ~CloseRequestWatch() override;
     CloseRequestWatch(const CloseRequestWatch&) = delete;
@@ -21,7 +21,7 @@ class CloseRequestWatch : public QAbstractNativeEventFilter {
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
-  private:
+private:
     std::uint32_t window_ = 0;
     std::uint32_t protocols_atom_ = 0;
     std::uint32_t delete_atom_ = 0;

@@ -3,7 +3,8 @@
 namespace rt::qt {
 
 QColor ToQColor(const Colour& colour, const QPalette& palette) {
-    if (!colour.is_system) return QColor(colour.red, colour.green, colour.blue);
+    if (!colour.is_system)
+        return QColor(colour.red, colour.green, colour.blue);
     switch (colour.system) {
         case SystemColour::Desktop:
             // Qt has no desktop colour; the palette's darkest shade stands in for it.

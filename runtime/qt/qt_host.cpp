@@ -1,12 +1,12 @@
 #include "qt_host.h"
 
 #include <QAccessible>
-#include <QWindow>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QWindow>
 #include <cmath>
 
 #include "accessibility.h"
@@ -22,14 +22,17 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 
-int Pixels(float twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+int Pixels(float twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
 
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QPixmap Picture(std::string_view name) {
-    if (name.empty()) return {};
+    if (name.empty())
+        return {};
     return QPixmap(QStringLiteral(":/") + ToQString(name) + QStringLiteral(".jpg"));
 }
 
@@ -51,13 +54,16 @@ QtHost::QtHost(ProgramInfo info, Random& random) : info_(std::move(info)), rando
 }
 
 QtHost::~QtHost() {
-    if (game_) game_->window().AttachClock(nullptr);
+    if (game_)
+        game_->window().AttachClock(nullptr);
     QApplication::instance()->removeEventFilter(this);
     // Children first: the views belong to the surface, the timers to this object.
     form_.reset();
 }
 
-QWidget* QtHost::form() const { return form_.get(); }
+QWidget* QtHost::form() const {
+    return form_.get();
+}
 
 QWidget* QtHost::view(std::string_view name) const {
     return views_.at(static_cast<std::size_t>(game_->window()[name].id()));
@@ -89,11 +95,13 @@ void QtHost::Attach(std::unique_ptr<Game> game) {
 
     window.AttachClock(this);
     dispatcher_->Load();
-    if (dispatcher_->stopped()) return;
+    if (dispatcher_->stopped())
+        return;
     Sync();
     form_->show();
     const int first = window.FirstFocus();
-    if (first != kFormId) views_[static_cast<std::size_t>(first)]->setFocus(Qt::OtherFocusReason);
+    if (first != kFormId)
+        views_[static_cast<std::size_t>(first)]->setFocus(Qt::OtherFocusReason);
 }
 
 void QtHost::BuildViews() {
@@ -114,15 +122,18 @@ void QtHost::BuildViews() {
         QWidget* view = BuildView(c);
         view->setGeometry(Pixels(c.Left()), Pixels(c.Top()), Pixels(c.Width()), Pixels(c.Height()));
         view->setObjectName(ToQString(c.name()));
-        if (c.spec().font) view->setFont(SongFont(*c.spec().font));
+        if (c.spec().font)
+            view->setFont(SongFont(*c.spec().font));
         views_[static_cast<std::size_t>(c.id())] = view;
     }
     // Tab order follows the tab indexes; controls off the tab stop are passed by.
     QWidget* previous = nullptr;
     for (int id : window.TabOrder()) {
         QWidget* view = views_[static_cast<std::size_t>(id)];
-        if (!window.control(id).spec().tab_stop) continue;
-        if (previous) QWidget::setTabOrder(previous, view);
+        if (!window.control(id).spec().tab_stop)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, view);
         previous = view;
     }
 }
@@ -139,7 +150,8 @@ QWidget* QtHost::BuildView(Control& c) {
             SetColours(button, spec, QPalette::Window, QPalette::WindowText);
             button->setAutoFillBackground(true);
             connect(button, &QRadioButton::clicked, this, [this, id, click] {
-                if (dispatcher_->in_message() || dispatcher_->stopped()) return;
+                if (dispatcher_->in_message() || dispatcher_->stopped())
+                    return;
                 game_->window().control(id).SetValue(true);
                 click();
             });
@@ -148,7 +160,8 @@ QWidget* QtHost::BuildView(Control& c) {
         case ControlKind::CommandButton: {
             auto* button = new ButtonView(form_.get());
             SetColours(button, spec, QPalette::Button, QPalette::ButtonText);
-            if (!spec.tab_stop) button->setFocusPolicy(Qt::ClickFocus);
+            if (!spec.tab_stop)
+                button->setFocusPolicy(Qt::ClickFocus);
             connect(button, &QPushButton::clicked, this, click);
             return button;
         }
@@ -195,7 +208,8 @@ void QtHost::Stack() {
 
 void QtHost::Sync() {
     for (Control& c : game_->window().controls()) {
-        if (c.kind() != ControlKind::Timer && synced_[static_cast<std::size_t>(c.id())] != c.revision()) {
+        if (c.kind() != ControlKind::Timer &&
+            synced_[static_cast<std::size_t>(c.id())] != c.revision()) {
             SyncControl(c);
         }
     }
@@ -208,23 +222,28 @@ void QtHost::SyncControl(Control& c) {
     switch (c.kind()) {
         case ControlKind::OptionButton: {
             auto* button = static_cast<QRadioButton*>(view);
-            if (button->text() != caption) button->setText(caption);
-            if (button->isChecked() != c.Value()) button->setChecked(c.Value());
+            if (button->text() != caption)
+                button->setText(caption);
+            if (button->isChecked() != c.Value())
+                button->setChecked(c.Value());
             break;
         }
         case ControlKind::CommandButton: {
             auto* button = static_cast<QPushButton*>(view);
-            if (button->text() != caption) button->setText(caption);
+            if (button->text() != caption)
+                button->setText(caption);
             break;
         }
         case ControlKind::TextBox: {
             auto* box = static_cast<QLineEdit*>(view);
-            if (box->text() != caption) box->setText(caption);
+            if (box->text() != caption)
+                box->setText(caption);
             break;
         }
         case ControlKind::Label: {
             auto* label = static_cast<QLabel*>(view);
-            if (label->text() != caption) label->setText(caption);
+            if (label->text() != caption)
+                label->setText(caption);
             break;
         }
         case ControlKind::PictureBox:
@@ -233,9 +252,11 @@ void QtHost::SyncControl(Control& c) {
             break;
     }
     const QPoint place(Pixels(c.Left()), Pixels(c.Top()));
-    if (view->pos() != place) view->move(place);
+    if (view->pos() != place)
+        view->move(place);
     // The window's own visibility does not count: a control may be shown before it is.
-    if (view->isVisibleTo(form_.get()) != c.Visible()) view->setVisible(c.Visible());
+    if (view->isVisibleTo(form_.get()) != c.Visible())
+        view->setVisible(c.Visible());
 }
 
 void QtHost::TimerStarted(const Control& timer) {
@@ -274,7 +295,8 @@ void QtHost::ShowMessage(std::string_view text) {
         CloseRequestWatch watch(*form_, [this] {
             dispatcher_->Close();
             for (QTimer* t : timers_) {
-                if (t) t->stop();
+                if (t)
+                    t->stop();
             }
             QCoreApplication::exit(0);
         });
@@ -284,11 +306,13 @@ void QtHost::ShowMessage(std::string_view text) {
 
 void QtHost::Fail(const std::exception& error) {
     for (QTimer* t : timers_) {
-        if (t) t->stop();
+        if (t)
+            t->stop();
     }
     QMessageBox::critical(form_.get(), info_.title,
                           QStringLiteral("The game has stopped because of an error it cannot "
-                                         "recover from:\n\n") + QString::fromUtf8(error.what()));
+                                         "recover from:\n\n") +
+                              QString::fromUtf8(error.what()));
     QCoreApplication::exit(1);
 }
 

@@ -67,9 +67,9 @@ private:
     std::unique_ptr<Game> game_;
     std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<FormSurface> form_;
-    std::vector<QWidget*> views_;            // by control id; null for timers
-    std::vector<QTimer*> timers_;            // by control id; null for the rest
-    std::vector<std::uint64_t> synced_;      // the revision each view last showed
+    std::vector<QWidget*> views_;        // by control id; null for timers
+    std::vector<QTimer*> timers_;        // by control id; null for the rest
+    std::vector<std::uint64_t> synced_;  // the revision each view last showed
 };
 
 // Runs a program: a QApplication that sees no command line, one window, its event loop.
@@ -84,7 +84,8 @@ int RunProgram(char* program_path, const ProgramInfo& info) {
     TimeSeededRandom random;
     QtHost host(info, random);
     host.Open<G>();
-    if (host.failed()) return 1;
+    if (host.failed())
+        return 1;
     const int status = QApplication::exec();
     return host.failed() ? 1 : status;
 }

@@ -17,8 +17,8 @@ void ClickTracker::Press(QMouseEvent* event) {
 
 bool ClickTracker::Release(QMouseEvent* event, const QWidget& widget) {
     event->accept();
-    const bool click =
-        pressed_ && event->button() == Qt::LeftButton && widget.rect().contains(event->position().toPoint());
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       widget.rect().contains(event->position().toPoint());
     pressed_ = false;
     return click;
 }
@@ -31,13 +31,17 @@ FormSurface::FormSurface(const QPixmap& background, const QColor& back)
 void FormSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), back_);
-    if (!background_.isNull()) painter.drawPixmap(0, 0, background_);
+    if (!background_.isNull())
+        painter.drawPixmap(0, 0, background_);
 }
 
-void FormSurface::mousePressEvent(QMouseEvent* event) { clicks_.Press(event); }
+void FormSurface::mousePressEvent(QMouseEvent* event) {
+    clicks_.Press(event);
+}
 
 void FormSurface::mouseReleaseEvent(QMouseEvent* event) {
-    if (clicks_.Release(event, *this) && on_click_) on_click_();
+    if (clicks_.Release(event, *this) && on_click_)
+        on_click_();
 }
 
 LabelView::LabelView(QWidget* parent) : QLabel(parent) {
@@ -48,10 +52,13 @@ LabelView::LabelView(QWidget* parent) : QLabel(parent) {
     setIndent(0);
 }
 
-void LabelView::mousePressEvent(QMouseEvent* event) { clicks_.Press(event); }
+void LabelView::mousePressEvent(QMouseEvent* event) {
+    clicks_.Press(event);
+}
 
 void LabelView::mouseReleaseEvent(QMouseEvent* event) {
-    if (clicks_.Release(event, *this) && on_click_) on_click_();
+    if (clicks_.Release(event, *this) && on_click_)
+        on_click_();
 }
 
 PictureView::PictureView(QWidget* parent, const QPixmap& picture, const QColor& back)
@@ -65,17 +72,21 @@ void PictureView::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, picture_);
 }
 
-void PictureView::mousePressEvent(QMouseEvent* event) { clicks_.Press(event); }
+void PictureView::mousePressEvent(QMouseEvent* event) {
+    clicks_.Press(event);
+}
 
 void PictureView::mouseReleaseEvent(QMouseEvent* event) {
-    if (clicks_.Release(event, *this) && on_click_) on_click_();
+    if (clicks_.Release(event, *this) && on_click_)
+        on_click_();
 }
 
 ShapeView::ShapeView(QWidget* parent, ShapeKind shape, const QColor& fill, const QColor& outline)
     : QWidget(parent), shape_(shape), fill_(fill), outline_(outline) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    if (shape == ShapeKind::Rectangle) setAttribute(Qt::WA_OpaquePaintEvent);
+    if (shape == ShapeKind::Rectangle)
+        setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void ShapeView::paintEvent(QPaintEvent*) {
@@ -89,7 +100,8 @@ void ShapeView::paintEvent(QPaintEvent*) {
     }
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal diameter = std::min(width(), height()) - 1;
-    painter.drawEllipse(QRectF((width() - diameter) / 2, (height() - diameter) / 2, diameter, diameter));
+    painter.drawEllipse(
+        QRectF((width() - diameter) / 2, (height() - diameter) / 2, diameter, diameter));
 }
 
 TextBoxView::TextBoxView(QWidget* parent) : QLineEdit(parent) {
@@ -100,14 +112,28 @@ TextBoxView::TextBoxView(QWidget* parent) : QLineEdit(parent) {
 void TextBoxView::keyPressEvent(QKeyEvent* event) {
     // Only keys that move the caret, select or copy get through.
     static const QKeySequence::StandardKey kAllowed[] = {
-        QKeySequence::Copy,          QKeySequence::SelectAll,       QKeySequence::MoveToNextChar,
-        QKeySequence::MoveToPreviousChar, QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord,
-        QKeySequence::MoveToStartOfLine, QKeySequence::MoveToEndOfLine, QKeySequence::SelectNextChar,
-        QKeySequence::SelectPreviousChar, QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord,
-        QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine, QKeySequence::MoveToStartOfBlock,
-        QKeySequence::MoveToEndOfBlock, QKeySequence::SelectStartOfBlock, QKeySequence::SelectEndOfBlock,
-        QKeySequence::MoveToStartOfDocument, QKeySequence::MoveToEndOfDocument,
-        QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
+        QKeySequence::Copy,
+        QKeySequence::SelectAll,
+        QKeySequence::MoveToNextChar,
+        QKeySequence::MoveToPreviousChar,
+        QKeySequence::MoveToNextWord,
+        QKeySequence::MoveToPreviousWord,
+        QKeySequence::MoveToStartOfLine,
+        QKeySequence::MoveToEndOfLine,
+        QKeySequence::SelectNextChar,
+        QKeySequence::SelectPreviousChar,
+        QKeySequence::SelectNextWord,
+        QKeySequence::SelectPreviousWord,
+        QKeySequence::SelectStartOfLine,
+        QKeySequence::SelectEndOfLine,
+        QKeySequence::MoveToStartOfBlock,
+        QKeySequence::MoveToEndOfBlock,
+        QKeySequence::SelectStartOfBlock,
+        QKeySequence::SelectEndOfBlock,
+        QKeySequence::MoveToStartOfDocument,
+        QKeySequence::MoveToEndOfDocument,
+        QKeySequence::SelectStartOfDocument,
+        QKeySequence::SelectEndOfDocument,
     };
     for (QKeySequence::StandardKey key : kAllowed) {
         if (event->matches(key)) {
@@ -118,7 +144,9 @@ void TextBoxView::keyPressEvent(QKeyEvent* event) {
     event->ignore();  // Tab and the rest go on to the window
 }
 
-void TextBoxView::inputMethodEvent(QInputMethodEvent* event) { event->ignore(); }
+void TextBoxView::inputMethodEvent(QInputMethodEvent* event) {
+    event->ignore();
+}
 
 void TextBoxView::mouseReleaseEvent(QMouseEvent* event) {
     // A middle click would paste the X selection.

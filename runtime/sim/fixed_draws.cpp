@@ -3,7 +3,8 @@
 namespace rt {
 
 float FixedDraws::NextRandom() {
-    if (draws_.empty()) return 0.5f;
+    if (draws_.empty())
+        return 0.5f;
     return draws_[next_++ % draws_.size()];
 }
 

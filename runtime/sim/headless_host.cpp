@@ -11,7 +11,8 @@ constexpr int kEnter = 13;
 
 HeadlessHost::~HeadlessHost() {
     // The window goes first, so no timer reports to a host that is half gone.
-    if (game_) game_->window().AttachClock(nullptr);
+    if (game_)
+        game_->window().AttachClock(nullptr);
 }
 
 void HeadlessHost::Attach(std::unique_ptr<Game> game) {
@@ -47,7 +48,8 @@ void HeadlessHost::Advance(std::int64_t ms) {
                 next = &t;
             }
         }
-        if (!next) break;
+        if (!next)
+            break;
         now_ = next->due;
         const int id = static_cast<int>(next - timers_.data());
         // Re-armed before delivery, as a real timer is; the handler may restart it.
@@ -58,12 +60,15 @@ void HeadlessHost::Advance(std::int64_t ms) {
 }
 
 void HeadlessHost::ClickAt(float x, float y) {
-    if (dispatcher_->in_message() || dispatcher_->stopped()) return;
+    if (dispatcher_->in_message() || dispatcher_->stopped())
+        return;
     const int id = window().HitTest(x, y);
     if (id != kFormId) {
         Control& c = window().control(id);
-        if (CanTakeFocus(c.kind())) focus_ = id;
-        if (c.kind() == ControlKind::OptionButton) c.SetValue(true);
+        if (CanTakeFocus(c.kind()))
+            focus_ = id;
+        if (c.kind() == ControlKind::OptionButton)
+            c.SetValue(true);
     }
     dispatcher_->Click(id);
 }
@@ -74,7 +79,8 @@ void HeadlessHost::ClickOn(std::string_view name) {
 }
 
 void HeadlessHost::KeyDown(int key_code, int shift) {
-    if (dispatcher_->in_message() || dispatcher_->stopped()) return;
+    if (dispatcher_->in_message() || dispatcher_->stopped())
+        return;
     dispatcher_->KeyDown(key_code, shift);
     const int id = focus();
     if (id != kFormId && window().control(id).kind() == ControlKind::CommandButton &&
@@ -84,14 +90,16 @@ void HeadlessHost::KeyDown(int key_code, int shift) {
 }
 
 int HeadlessHost::focus() const {
-    if (focus_ == kFormId || !game_->window().control(focus_).Visible()) return kFormId;
+    if (focus_ == kFormId || !game_->window().control(focus_).Visible())
+        return kFormId;
     return focus_;
 }
 
 void HeadlessHost::ShowMessage(std::string_view text) {
     messages_.emplace_back(text);
     dispatcher_->Modal([&] {
-        if (while_up_) while_up_(text);
+        if (while_up_)
+            while_up_(text);
     });
 }
 

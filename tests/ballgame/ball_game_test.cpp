@@ -18,7 +18,7 @@ constexpr int kStep = 15;    // ms between ball steps
 constexpr int kCheck = 500;  // ms between extreme-save checks
 
 class BallGameTest : public ::testing::Test {
-  protected:
+protected:
     BallGameTest() : host(draws), game(host.Open<BallGame>()) {}
 
     rt::Control& Ctl(std::string_view name) { return host.window()[name]; }

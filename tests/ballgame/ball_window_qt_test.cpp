@@ -23,7 +23,7 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 
 class BallWindowQtTest : public ::testing::Test {
-  protected:
+protected:
     BallWindowQtTest()
         : host({.title = QStringLiteral("Bindolay"),
                 .desktop_id = QStringLiteral("org.worblandex.Bindolay")},

@@ -16,7 +16,7 @@ inline constexpr float kLawnX = 9000;
 inline constexpr float kLawnY = 5500;
 
 class MoleSession {
-  public:
+public:
     // 0.5 never calls the king and puts the mole at Left 4750, Top 3150.
     rt::FixedDraws draws{0.5f};
     rt::HeadlessHost host{draws};

@@ -48,7 +48,7 @@ const rt::WindowSpec kModalWindow = {.name = "Form1",
 using Game = rt_test::RecordingGame<kModalWindow>;
 
 class QtModalTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         clock.start();
         game.clock = [this] { return clock.elapsed(); };

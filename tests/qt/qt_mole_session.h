@@ -15,7 +15,7 @@
 namespace qt_test {
 
 class QtMoleTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowExposed(window_handle())); }
 
     QWindow* window_handle() const { return host.form()->windowHandle(); }

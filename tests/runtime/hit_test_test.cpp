@@ -99,7 +99,7 @@ struct Point {
 };
 
 class HitTestTest : public ::testing::Test {
-  protected:
+protected:
     // The source of the one event that a click at (x, y) raised.
     std::string ClickAt(float x, float y) {
         const std::size_t before = game.log.size();

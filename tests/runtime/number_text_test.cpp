@@ -83,11 +83,20 @@ TEST(NumberTextTest, TextReadsBackWhatNumberTextWrote) {
 
 TEST(NumberTextTest, TextIntegerRoundsHalfToEven) {
     const std::pair<const char*, int> cases[] = {
-        {"2.5", 2},           {"3.5", 4},         {"-2.5", -2},         {"-3.5", -4},
-        {"0.5", 0},           {"1.5", 2},         {"2.4", 2},           {"2.6", 3},
-        {"-0.4", 0},          {"59.9", 60},       {"-32768.5", -32768},  // the tie goes to the even
-                                                                         // -32768, which fits
-        {"-32767.5", -32768}, {"32766.5", 32766},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"-2.5", -2},
+        {"-3.5", -4},
+        {"0.5", 0},
+        {"1.5", 2},
+        {"2.4", 2},
+        {"2.6", 3},
+        {"-0.4", 0},
+        {"59.9", 60},
+        {"-32768.5", -32768},  // the tie goes to the even
+                               // -32768, which fits
+        {"-32767.5", -32768},
+        {"32766.5", 32766},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(TextInteger(text), Int16(expected)) << text;
@@ -130,7 +139,7 @@ TEST(FloorTest, Floor16AndTextIntegerOutsideSixteenBitsRaise) {
 
 // Qt sets the C locale from the environment, so the conversions must not follow it.
 class CommaLocaleTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         saved_ = std::setlocale(LC_ALL, nullptr);
         for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8",

@@ -18,7 +18,7 @@ namespace rt_test {
 // bound. Each event is logged as "<source> <event>" with the time the test's clock gives.
 template <const rt::WindowSpec& Spec>
 class RecordingGame : public rt::Game {
-  public:
+public:
     struct Entry {
         std::string event;
         std::int64_t at;
@@ -57,7 +57,7 @@ class RecordingGame : public rt::Game {
     std::function<std::int64_t()> clock = [] { return std::int64_t{0}; };
     std::vector<Entry> log;
 
-  private:
+private:
     void Record(const std::string& event) {
         log.push_back({event, clock()});
         if (auto it = actions_.find(event); it != actions_.end() && it->second)

@@ -46,7 +46,7 @@ using Game = rt_test::RecordingGame<kTimerWindow>;
 using Entry = Game::Entry;
 
 class TimerTest : public ::testing::Test {
-  protected:
+protected:
     Game& Open() {
         Game& g = host.Open<Game>();
         g.clock = [this] { return host.now(); };

@@ -49,8 +49,7 @@ class Rng {
 public:
     explicit Rng(std::uint64_t seed) : state(seed) {}
 
-    std::uint64_t next()
-    {
+    std::uint64_t next() {
         std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
@@ -67,9 +66,9 @@ private:
     std::uint64_t state;
 };
 
-std::uint32_t hash(int x, int y, std::uint32_t seed)
-{
-    std::uint32_t h = seed * 0x9E3779B9u ^ std::uint32_t(x) * 0x85EBCA6Bu ^ std::uint32_t(y) * 0xC2B2AE35u;
+std::uint32_t hash(int x, int y, std::uint32_t seed) {
+    std::uint32_t h =
+        seed * 0x9E3779B9u ^ std::uint32_t(x) * 0x85EBCA6Bu ^ std::uint32_t(y) * 0xC2B2AE35u;
     h ^= h >> 16;
     h *= 0x7FEB352Du;
     h ^= h >> 15;
@@ -79,11 +78,12 @@ std::uint32_t hash(int x, int y, std::uint32_t seed)
 }
 
 // Random value in [0, 1) for an integer lattice point.
-double lattice(int x, int y, std::uint32_t seed) { return hash(x, y, seed) / 4294967296.0; }
+double lattice(int x, int y, std::uint32_t seed) {
+    return hash(x, y, seed) / 4294967296.0;
+}
 
 // Smoothly interpolated lattice noise in [0, 1).
-double valueNoise(double x, double y, std::uint32_t seed)
-{
+double valueNoise(double x, double y, std::uint32_t seed) {
     const double fx = std::floor(x), fy = std::floor(y);
     const int ix = int(fx), iy = int(fy);
     const double tx = x - fx, ty = y - fy;
@@ -94,8 +94,7 @@ double valueNoise(double x, double y, std::uint32_t seed)
 }
 
 // Sum of noise octaves, each twice as fine and half as strong; in [0, 1).
-double fbm(double x, double y, std::uint32_t seed, int octaves)
-{
+double fbm(double x, double y, std::uint32_t seed, int octaves) {
     double sum = 0, amplitude = 0.5, total = 0;
     for (int i = 0; i < octaves; ++i) {
         sum += amplitude * valueNoise(x, y, seed + std::uint32_t(i) * 101u);
@@ -110,19 +109,23 @@ double fbm(double x, double y, std::uint32_t seed, int octaves)
 // ---------------------------------------------------------------------------
 // Pixel helpers
 
-double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
-int toByte(double v) { return std::clamp(int(std::lround(v)), 0, 255); }
+double clamp01(double v) {
+    return std::clamp(v, 0.0, 1.0);
+}
+int toByte(double v) {
+    return std::clamp(int(std::lround(v)), 0, 255);
+}
 
-QColor mix(const QColor &a, const QColor &b, double t)
-{
-    return QColor(toByte(a.red() + (b.red() - a.red()) * t), toByte(a.green() + (b.green() - a.green()) * t),
-                  toByte(a.blue() + (b.blue() - a.blue()) * t), toByte(a.alpha() + (b.alpha() - a.alpha()) * t));
+QColor mix(const QColor& a, const QColor& b, double t) {
+    return QColor(toByte(a.red() + (b.red() - a.red()) * t),
+                  toByte(a.green() + (b.green() - a.green()) * t),
+                  toByte(a.blue() + (b.blue() - a.blue()) * t),
+                  toByte(a.alpha() + (b.alpha() - a.alpha()) * t));
 }
 
 // Box blur of every channel, repeated `passes` times (approaching a Gaussian).
 // Works on 32-bit formats; edges are clamped.
-QImage boxBlur(const QImage &source, int radius, int passes)
-{
+QImage boxBlur(const QImage& source, int radius, int passes) {
     QImage img = source;
     const int w = img.width(), h = img.height();
     std::vector<std::array<int, 4>> line(std::size_t(std::max(w, h)));
@@ -134,7 +137,7 @@ QImage boxBlur(const QImage &source, int radius, int passes)
         for (int i = 0; i < n; ++i) {
             std::array<int, 4> sum{};
             for (int k = -radius; k <= radius; ++k) {
-                const auto &q = line[std::size_t(std::clamp(i + k, 0, n - 1))];
+                const auto& q = line[std::size_t(std::clamp(i + k, 0, n - 1))];
                 for (int c = 0; c < 4; ++c)
                     sum[std::size_t(c)] += q[std::size_t(c)];
             }
@@ -145,23 +148,23 @@ QImage boxBlur(const QImage &source, int radius, int passes)
     };
     for (int pass = 0; pass < passes; ++pass) {
         for (int y = 0; y < h; ++y) {
-            auto *row = reinterpret_cast<QRgb *>(img.scanLine(y));
+            auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
             blurLine([row](int i) { return row + i; }, w);
         }
         for (int x = 0; x < w; ++x)
-            blurLine([&img, x](int i) { return reinterpret_cast<QRgb *>(img.scanLine(i)) + x; }, h);
+            blurLine([&img, x](int i) { return reinterpret_cast<QRgb*>(img.scanLine(i)) + x; }, h);
     }
     return img;
 }
 
-bool writeImage(const QImage &image, const QString &path, const char *format, int quality)
-{
+bool writeImage(const QImage& image, const QString& path, const char* format, int quality) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QImageWriter writer(path, format);
     if (quality >= 0)
         writer.setQuality(quality);
     if (!writer.write(image)) {
-        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path),
+                     qPrintable(writer.errorString()));
         return false;
     }
     std::printf("wrote %s (%lld bytes)\n", qPrintable(path), QFileInfo(path).size());
@@ -174,8 +177,7 @@ bool writeImage(const QImage &image, const QString &path, const char *format, in
 // A mown lawn photographed from a low viewpoint. The ground plane recedes
 // towards a horizon above the top edge: every row has a scale factor (1 at
 // the bottom edge) by which blade size and spacing shrink with distance.
-QImage makeLawn()
-{
+QImage makeLawn() {
     const int W = 700, H = 525;
     const double horizon = -62.0;
     auto scaleAt = [&](double y) { return (y - horizon) / (H - horizon); };
@@ -192,7 +194,7 @@ QImage makeLawn()
     const QColor nearGround(18, 32, 10), farGround(78, 104, 50);
     for (int y = 0; y < H; ++y) {
         const double s = scaleAt(y + 0.5);
-        auto *row = reinterpret_cast<QRgb *>(img.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < W; ++x) {
             const double n = fbm(groundX(x, s) / 60.0, groundZ(s) / 60.0, 11, 3);
             const QColor c = mix(nearGround, farGround, clamp01(1.15 - s));
@@ -210,7 +212,8 @@ QImage makeLawn()
         const double s = scaleAt(y);
         const double rowStep = std::max(2.0 * s, 0.55);
         const double gapStep = std::max(2.8 * s, 0.75);
-        for (double x = -25.0 * s - rng.range(0, gapStep); x < W + 25.0 * s; x += gapStep * rng.range(0.4, 1.6)) {
+        for (double x = -25.0 * s - rng.range(0, gapStep); x < W + 25.0 * s;
+             x += gapStep * rng.range(0.4, 1.6)) {
             const double bx = x, by = y + rng.range(0, rowStep);
             const double gx = groundX(bx, s), gz = groundZ(s);
             const double st = stripe(gx);
@@ -239,7 +242,8 @@ QImage makeLawn()
                 sat *= 0.7;
                 val *= 1.1;
             }
-            QColor c = QColor::fromHsvF(float(hue / 360.0), float(clamp01(sat)), float(clamp01(val)));
+            QColor c =
+                QColor::fromHsvF(float(hue / 360.0), float(clamp01(sat)), float(clamp01(val)));
             const double haze = 0.55 * std::pow(1.0 - s, 2.5);
             c = mix(c, QColor(168, 186, 150), haze);
 
@@ -271,15 +275,17 @@ QImage makeLawn()
         const double s = scaleAt(y + 0.5);
         const double blurWeight = clamp01((0.5 - s) / 0.35) * 0.85;
         const double hazeWeight = 0.38 * std::pow(clamp01(1.0 - s), 3.0);
-        auto *row = reinterpret_cast<QRgb *>(img.scanLine(y));
-        const auto *softRow = reinterpret_cast<const QRgb *>(soft.constScanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        const auto* softRow = reinterpret_cast<const QRgb*>(soft.constScanLine(y));
         for (int x = 0; x < W; ++x) {
             const double dx = (x - W / 2.0) / W, dy = (y - H / 2.0) / H;
             const double vignette = 1.0 - 0.35 * (dx * dx + dy * dy);
             const double grain = (lattice(x, y, 99) - 0.5) * 9.0;
             double rgb[3] = {double(qRed(row[x])), double(qGreen(row[x])), double(qBlue(row[x]))};
-            const double softRgb[3] = {double(qRed(softRow[x])), double(qGreen(softRow[x])), double(qBlue(softRow[x]))};
-            const double hazeRgb[3] = {double(haze.red()), double(haze.green()), double(haze.blue())};
+            const double softRgb[3] = {double(qRed(softRow[x])), double(qGreen(softRow[x])),
+                                       double(qBlue(softRow[x]))};
+            const double hazeRgb[3] = {double(haze.red()), double(haze.green()),
+                                       double(haze.blue())};
             for (int c = 0; c < 3; ++c) {
                 rgb[c] += (softRgb[c] - rgb[c]) * blurWeight;
                 rgb[c] += (hazeRgb[c] - rgb[c]) * hazeWeight;
@@ -295,12 +301,11 @@ QImage makeLawn()
 // Groundhog
 
 // An out-of-focus grey-green backdrop.
-QImage makeBackdrop(int w, int h, std::uint32_t seed)
-{
+QImage makeBackdrop(int w, int h, std::uint32_t seed) {
     QImage img(w, h, QImage::Format_RGB32);
     const QColor dark(92, 104, 86), light(158, 168, 146);
     for (int y = 0; y < h; ++y) {
-        auto *row = reinterpret_cast<QRgb *>(img.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < w; ++x) {
             const double u = double(x) / w, v = double(y) / h;
             const double n = fbm(u * 2.5, v * 2.5, seed, 3);
@@ -314,8 +319,7 @@ QImage makeBackdrop(int w, int h, std::uint32_t seed)
 // Draws an upright groundhog seen from the front, head and upper body, into
 // `box` on the canvas. The design is laid out on a 100 x 118 grid that is
 // scaled to the box; the body runs out of the box's lower edge.
-void drawGroundhog(QImage &canvas, const QRectF &box, std::uint32_t seed)
-{
+void drawGroundhog(QImage& canvas, const QRectF& box, std::uint32_t seed) {
     const double unit = box.width() / 100.0;  // pixels per design unit
     QTransform toCanvas;
     toCanvas.translate(box.left(), box.top());
@@ -336,7 +340,8 @@ void drawGroundhog(QImage &canvas, const QRectF &box, std::uint32_t seed)
     };
     // Broad shoulders run straight into the head, as on a real groundhog.
     const QPainterPath body = ellipse(50, 114, 44, 58).united(ellipse(50, 76, 37, 20));
-    const QPainterPath head = ellipse(50, 43, 29, 24).united(ellipse(34, 53, 15, 12)).united(ellipse(66, 53, 15, 12));
+    const QPainterPath head =
+        ellipse(50, 43, 29, 24).united(ellipse(34, 53, 15, 12)).united(ellipse(66, 53, 15, 12));
     const QPainterPath ears = ellipse(27, 26, 7, 6.5).united(ellipse(73, 26, 7, 6.5));
     const QPainterPath silhouette = body.united(head).united(ears);
 
@@ -393,7 +398,9 @@ void drawGroundhog(QImage &canvas, const QRectF &box, std::uint32_t seed)
 
     // Pale muzzle: two whisker pads above a chin.
     p.setBrush(QColor(204, 180, 146));
-    p.drawPath(ellipse(43.5, 55, 9.5, 7.5).united(ellipse(56.5, 55, 9.5, 7.5)).united(ellipse(50, 62, 8, 5)));
+    p.drawPath(ellipse(43.5, 55, 9.5, 7.5)
+                   .united(ellipse(56.5, 55, 9.5, 7.5))
+                   .united(ellipse(50, 62, 8, 5)));
     // Light brows above the eyes.
     p.setBrush(QColor(160, 124, 86));
     p.drawEllipse(QPointF(36, 34), 7, 3.5);
@@ -413,7 +420,7 @@ void drawGroundhog(QImage &canvas, const QRectF &box, std::uint32_t seed)
 
     // Fur texture: fine grain plus short vertical streaks.
     for (int y = 0; y < fur.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(fur.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(fur.scanLine(y));
         for (int x = 0; x < fur.width(); ++x) {
             const int a = qAlpha(row[x]);
             if (a == 0)
@@ -421,7 +428,8 @@ void drawGroundhog(QImage &canvas, const QRectF &box, std::uint32_t seed)
             const double grain = lattice(x, y, seed) - 0.5;
             const double streak = valueNoise(x / (1.2 * unit), y / (4.0 * unit), seed + 7) - 0.5;
             const double f = 1.0 + 0.2 * grain + 0.34 * streak;
-            row[x] = qRgba(std::min(toByte(qRed(row[x]) * f), a), std::min(toByte(qGreen(row[x]) * f), a),
+            row[x] = qRgba(std::min(toByte(qRed(row[x]) * f), a),
+                           std::min(toByte(qGreen(row[x]) * f), a),
                            std::min(toByte(qBlue(row[x]) * f), a), a);
         }
     }
@@ -461,14 +469,13 @@ void drawGroundhog(QImage &canvas, const QRectF &box, std::uint32_t seed)
 // Crude crown: a zig-zag of four points, flat yellow with a darker outline,
 // with slightly wobbly corners as if drawn by hand. `box` is the groundhog's
 // box so the crown sits on its head.
-void drawCrown(QImage &canvas, const QRectF &box)
-{
+void drawCrown(QImage& canvas, const QRectF& box) {
     const double sx = box.width() / 100.0, sy = box.height() / 118.0;
-    const std::array<QPointF, 9> outline = {{{28, 30}, {72, 29}, {76, 7}, {64, 19}, {57, 2},
-                                             {50, 17}, {42, 1}, {36, 19}, {24, 8}}};
+    const std::array<QPointF, 9> outline = {
+        {{28, 30}, {72, 29}, {76, 7}, {64, 19}, {57, 2}, {50, 17}, {42, 1}, {36, 19}, {24, 8}}};
     Rng rng(77);
     QPolygonF crown;
-    for (const QPointF &pt : outline)
+    for (const QPointF& pt : outline)
         crown << QPointF(box.left() + (pt.x() + rng.range(-1.6, 1.6)) * sx,
                          box.top() + (pt.y() + rng.range(-1.6, 1.6)) * sy);
     QPainter p(&canvas);
@@ -479,19 +486,18 @@ void drawCrown(QImage &canvas, const QRectF &box)
     p.setBrush(QColor(250, 208, 36));
     p.drawPolygon(crown);
     // The band under the points.
-    p.drawLine(QPointF(box.left() + 27 * sx, box.top() + 22.5 * sy), QPointF(box.left() + 73 * sx, box.top() + 21.5 * sy));
+    p.drawLine(QPointF(box.left() + 27 * sx, box.top() + 22.5 * sy),
+               QPointF(box.left() + 73 * sx, box.top() + 21.5 * sy));
 }
 
-QImage makeMole()
-{
+QImage makeMole() {
     QImage img = makeBackdrop(50, 59, 5);
     // Centred on the 49 pixels wide visible part.
     drawGroundhog(img, QRectF(-0.5, 0, 50, 59), 31);
     return img;
 }
 
-QImage makeKing()
-{
+QImage makeKing() {
     QImage img = makeBackdrop(75, 88, 6);
     // Smaller than the frame and lower, leaving room for the crown; centred
     // on the 73 pixels wide visible part.
@@ -517,8 +523,7 @@ const std::array<QRgb, 16> vgaPalette = {
 // drawn without antialiasing; `palette` selects the variant for the 16-colour
 // and monochrome images: flat colours, an opaque shadow and a dark title-bar
 // line, every colour close to one of the palette's.
-QImage makeIcon(int size, bool palette)
-{
+QImage makeIcon(int size, bool palette) {
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     const bool aliased = palette || size <= 32;
@@ -526,7 +531,8 @@ QImage makeIcon(int size, bool palette)
 
     // Corners in fractions of the icon size: the right edge is shorter
     // (further away), the top and bottom edges converge towards it.
-    const std::array<QPointF, 4> unitCorners = {{{0.07, 0.08}, {0.86, 0.15}, {0.86, 0.79}, {0.07, 0.87}}};
+    const std::array<QPointF, 4> unitCorners = {
+        {{0.07, 0.08}, {0.86, 0.15}, {0.86, 0.79}, {0.07, 0.87}}};
     const double snap = line % 2 == 1 ? 0.5 : 0.0;
     std::array<QPointF, 4> c;  // top left, top right, bottom right, bottom left
     for (std::size_t i = 0; i < 4; ++i) {
@@ -535,7 +541,7 @@ QImage makeIcon(int size, bool palette)
     }
     auto quad = [&](double shift) {
         QPolygonF q;
-        for (const QPointF &pt : c)
+        for (const QPointF& pt : c)
             q << pt + QPointF(shift, shift);
         return q;
     };
@@ -612,8 +618,7 @@ struct IconBitmap {
     std::vector<bool> transparent;
 };
 
-int nearest(QRgb colour, const std::vector<QRgb> &palette)
-{
+int nearest(QRgb colour, const std::vector<QRgb>& palette) {
     int best = 0, bestDistance = 1 << 30;
     for (std::size_t i = 0; i < palette.size(); ++i) {
         const int dr = qRed(colour) - qRed(palette[i]), dg = qGreen(colour) - qGreen(palette[i]),
@@ -630,8 +635,8 @@ int nearest(QRgb colour, const std::vector<QRgb> &palette)
 // Converts an image to palette indices with `indexOf(colour, x, y)`;
 // pixels less than half opaque become transparent.
 template <typename IndexOf>
-IconBitmap toBitmap(const QImage &image, int bitsPerPixel, const std::vector<QRgb> &palette, IndexOf indexOf)
-{
+IconBitmap toBitmap(const QImage& image, int bitsPerPixel, const std::vector<QRgb>& palette,
+                    IndexOf indexOf) {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     IconBitmap bmp;
     bmp.size = argb.width();
@@ -649,30 +654,26 @@ IconBitmap toBitmap(const QImage &image, int bitsPerPixel, const std::vector<QRg
 }
 
 // 16 colours: each pixel becomes the nearest VGA colour.
-IconBitmap toVga(const QImage &image)
-{
+IconBitmap toVga(const QImage& image) {
     const std::vector<QRgb> palette(vgaPalette.begin(), vgaPalette.end());
     return toBitmap(image, 4, palette, [&](QRgb px, int, int) { return nearest(px, palette); });
 }
 
 // Black and white: light colours white, dark ones black, and mid-tones such
 // as the title bar a checkerboard so they stay apart from the white window.
-IconBitmap toMonochrome(const QImage &image)
-{
+IconBitmap toMonochrome(const QImage& image) {
     return toBitmap(image, 1, {0xFF000000, 0xFFFFFFFF}, [](QRgb px, int x, int y) {
         const int grey = qGray(px);
         return grey > 200 ? 1 : grey < 100 ? 0 : (x + y) % 2;
     });
 }
 
-void putU16(QByteArray &out, unsigned v)
-{
+void putU16(QByteArray& out, unsigned v) {
     out.append(char(v & 0xFF));
     out.append(char((v >> 8) & 0xFF));
 }
 
-void putU32(QByteArray &out, std::uint32_t v)
-{
+void putU32(QByteArray& out, std::uint32_t v) {
     putU16(out, v & 0xFFFF);
     putU16(out, v >> 16);
 }
@@ -680,8 +681,7 @@ void putU32(QByteArray &out, std::uint32_t v)
 // The image data of one icon entry: BITMAPINFOHEADER (height doubled for the
 // two masks), palette, XOR bitmap and AND mask, both bottom row first with
 // rows padded to 4 bytes.
-QByteArray encodeBitmap(const IconBitmap &bmp)
-{
+QByteArray encodeBitmap(const IconBitmap& bmp) {
     const int n = bmp.size;
     const int xorStride = (n * bmp.bitsPerPixel + 31) / 32 * 4;
     const int andStride = (n + 31) / 32 * 4;
@@ -724,14 +724,13 @@ QByteArray encodeBitmap(const IconBitmap &bmp)
     return out;
 }
 
-bool writeIco(const QString &path, const std::vector<IconBitmap> &images)
-{
+bool writeIco(const QString& path, const std::vector<IconBitmap>& images) {
     QByteArray header, data;
     putU16(header, 0);  // reserved
     putU16(header, 1);  // icon resource
     putU16(header, unsigned(images.size()));
     const std::uint32_t firstOffset = 6 + 16 * std::uint32_t(images.size());
-    for (const IconBitmap &bmp : images) {
+    for (const IconBitmap& bmp : images) {
         const QByteArray bits = encodeBitmap(bmp);
         header.append(char(bmp.size));
         header.append(char(bmp.size));
@@ -745,7 +744,8 @@ bool writeIco(const QString &path, const std::vector<IconBitmap> &images)
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(header + data) != header.size() + data.size()) {
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(header + data) != header.size() + data.size()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -756,8 +756,7 @@ bool writeIco(const QString &path, const std::vector<IconBitmap> &images)
 
 // Reads the icon file back with Qt and compares every pixel with what was
 // meant to be written.
-bool verifyIco(const QString &path, const std::vector<IconBitmap> &images)
-{
+bool verifyIco(const QString& path, const std::vector<IconBitmap>& images) {
     QImageReader reader(path, "ico");
     if (reader.imageCount() != int(images.size())) {
         std::fprintf(stderr, "%s: Qt sees %d images\n", qPrintable(path), reader.imageCount());
@@ -767,7 +766,7 @@ bool verifyIco(const QString &path, const std::vector<IconBitmap> &images)
         if (i > 0 && !reader.jumpToNextImage())
             return false;
         const QImage read = reader.read().convertToFormat(QImage::Format_ARGB32);
-        const IconBitmap &bmp = images[i];
+        const IconBitmap& bmp = images[i];
         if (read.width() != bmp.size || read.height() != bmp.size) {
             std::fprintf(stderr, "%s: image %zu has the wrong size\n", qPrintable(path), i);
             return false;
@@ -778,7 +777,8 @@ bool verifyIco(const QString &path, const std::vector<IconBitmap> &images)
                 const QRgb expected = bmp.transparent[k] ? 0u : bmp.palette[bmp.index[k]];
                 const QRgb actual = read.pixel(x, y);
                 if (bmp.transparent[k] ? qAlpha(actual) != 0 : actual != expected) {
-                    std::fprintf(stderr, "%s: image %zu differs at %d,%d\n", qPrintable(path), i, x, y);
+                    std::fprintf(stderr, "%s: image %zu differs at %d,%d\n", qPrintable(path), i, x,
+                                 y);
                     return false;
                 }
             }
@@ -787,10 +787,9 @@ bool verifyIco(const QString &path, const std::vector<IconBitmap> &images)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
