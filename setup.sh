@@ -2,15 +2,16 @@
 # Installs what is missing on Debian 12, builds, and then starts a game or runs the tests.
 #
 #   ./setup.sh play [kestrafel|bindolay]   build and start a game (Kestrafel by default)
-#   ./setup.sh test                        build and run the whole test suite
+#   ./setup.sh test                        build and run the whole test suite, then again
+#                                          under AddressSanitizer and UBSan
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev libgtest-dev
+    qt6-base-dev libgl-dev libxcb1-dev libgtest-dev
     fonts-arphic-uming
-    xvfb xauth openbox xdotool x11-utils
+    xvfb xauth openbox xdotool wmctrl x11-utils x11-apps python3
     desktop-file-utils appstream dpkg-dev file
     locales
 )
@@ -56,6 +57,9 @@ case "${1:-play}" in
         ensure_comma_locale
         build
         ctest --test-dir build --output-on-failure -j "$(nproc)"
+        cmake --preset sanitize
+        cmake --build --preset sanitize -j "$(nproc)"
+        ctest --preset sanitize -j "$(nproc)"
         ;;
     *)
         echo "usage: $0 play [kestrafel|bindolay] | $0 test" >&2

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# CPU use of Bindolay while a ball game runs, under Xvfb with openbox. Nobody steers the
+# paddle, so each game lasts the two seconds or so until the ball falls; the script
+# starts game after game with Space, closes each game-over box with Return, and adds up
+# the program's user and system time over the time the ball was in play. Prints
+# figures; asserts nothing.
+#
+#   bench/startup/ball_cpu.sh BINDOLAY [SECONDS]     (default 20 s of wall time)
+set -euo pipefail
+program=$1 seconds=${2:-20}
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
+
+exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+pids+=($!)
+read -r -t 10 display <&3
+export DISPLAY=":$display"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+"$program" 2>/dev/null &
+pid=$!
+pids+=($pid)
+window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$pid" | head -1)
+timeout 5 xdotool windowactivate --sync "$window"
+sleep 0.5
+
+ticks_per_s=$(getconf CLK_TCK)
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+now_ns() { date +%s%N; }
+box_up() { xdotool search --onlyvisible --name '^Bindolay$' >/dev/null 2>&1; }
+
+# Idle first: the window open, no game.
+t0=$(now_ns) c0=$(cpu_ticks)
+sleep 3
+idle_pct=$(awk -v c="$(( $(cpu_ticks) - c0 ))" -v ns="$(( $(now_ns) - t0 ))" -v hz="$ticks_per_s" \
+    'BEGIN { print c * 100 / hz / (ns / 1e9) }')
+
+play_ns=0 play_ticks=0 games=0
+end=$(( $(now_ns) + seconds * 1000000000 ))
+while [ "$(now_ns)" -lt "$end" ]; do
+    xdotool key space
+    t0=$(now_ns) c0=$(cpu_ticks)
+    while ! box_up; do sleep 0.05; done
+    play_ns=$((play_ns + $(now_ns) - t0))
+    play_ticks=$((play_ticks + $(cpu_ticks) - c0))
+    games=$((games + 1))
+    xdotool key Return
+    sleep 0.3
+done
+play_pct=$(awk -v c="$play_ticks" -v ns="$play_ns" -v hz="$ticks_per_s" \
+    'BEGIN { print c * 100 / hz / (ns / 1e9) }')
+printf 'idle window: %.2f %% of a core\n' "$idle_pct"
+printf 'ball in play: %.2f %% of a core over %d games, %.1f s of play (goal 1.5 %%)\n' \
+    "$play_pct" "$games" "$(awk -v ns="$play_ns" 'BEGIN { print ns / 1e9 }')"
+echo "(CPU time from /proc/<pid>/stat in ${ticks_per_s} Hz ticks; the sampling polls add little to the program's own time)"
