@@ -108,6 +108,9 @@ int main(int argc, char** argv) {
     const Program pairs[][2] = {
         {{"empty 684x420", {EMPTY_WINDOW, "684", "420"}}, {"kestrafel", {KESTRAFEL}}},
         {{"empty 527x337", {EMPTY_WINDOW, "527", "337"}}, {"bindolay", {BINDOLAY}}},
+        // The same floors with one label of text, which brings in fontconfig and the font.
+        {{"text 684x420", {EMPTY_WINDOW, "684", "420", "text"}}, {"kestrafel", {KESTRAFEL}}},
+        {{"text 527x337", {EMPTY_WINDOW, "527", "337", "text"}}, {"bindolay", {BINDOLAY}}},
     };
     std::printf("%d runs each, medians; start-up is fork to first Expose\n", runs);
     for (const auto& pair : pairs) {
