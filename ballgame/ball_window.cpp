@@ -9,12 +9,10 @@ namespace {
 using rt::Colour;
 using rt::ControlKind;
 using rt::ControlSpec;
-using rt::SystemColour;
-
-constexpr Colour kButtonFace = Colour::System(SystemColour::ButtonFace);
-constexpr Colour kButtonText = Colour::System(SystemColour::ButtonText);
-constexpr Colour kDesktop = Colour::System(SystemColour::Desktop);
-constexpr Colour kWindowText = Colour::System(SystemColour::WindowText);
+using rt::kButtonFace;
+using rt::kButtonText;
+using rt::kDesktop;
+using rt::kWindowText;
 
 // Labels are opaque in the window's own colour, so their rectangles do not stand out.
 ControlSpec Label(std::string_view name, float left, float width, float height, int tab,

@@ -7,12 +7,10 @@ namespace {
 using rt::Colour;
 using rt::ControlKind;
 using rt::ControlSpec;
-using rt::SystemColour;
-
-constexpr Colour kButtonFace = Colour::System(SystemColour::ButtonFace);
-constexpr Colour kButtonText = Colour::System(SystemColour::ButtonText);
-constexpr Colour kWindowBackground = Colour::System(SystemColour::WindowBackground);
-constexpr Colour kWindowText = Colour::System(SystemColour::WindowText);
+using rt::kButtonFace;
+using rt::kButtonText;
+using rt::kWindowBackground;
+using rt::kWindowText;
 
 ControlSpec LevelButton(std::string_view name, float top, int tab, bool selected) {
     return {.name = name,

@@ -25,6 +25,11 @@ struct Colour {
 };
 
 inline constexpr Colour kRed = Colour::Rgb(255, 0, 0);
+inline constexpr Colour kDesktop = Colour::System(SystemColour::Desktop);
+inline constexpr Colour kButtonFace = Colour::System(SystemColour::ButtonFace);
+inline constexpr Colour kButtonText = Colour::System(SystemColour::ButtonText);
+inline constexpr Colour kWindowBackground = Colour::System(SystemColour::WindowBackground);
+inline constexpr Colour kWindowText = Colour::System(SystemColour::WindowText);
 
 // Every named font is the Song face at normal weight; only the size varies. Pixels are
 // at 96 dots per inch.
