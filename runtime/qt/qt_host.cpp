@@ -56,7 +56,6 @@ QtHost::QtHost(ProgramInfo info, Random& random) : info_(std::move(info)), rando
 QtHost::~QtHost() {
     if (game_)
         game_->window().AttachClock(nullptr);
-    QApplication::instance()->removeEventFilter(this);
     // Children first: the views belong to the surface, the timers to this object.
     form_.reset();
 }
@@ -91,7 +90,6 @@ void QtHost::Attach(std::unique_ptr<Game> game) {
     form_->SetClickHandler([this] { dispatcher_->Click(kFormId); });
     BuildViews();
     Stack();
-    QApplication::instance()->installEventFilter(this);
 
     window.AttachClock(this);
     dispatcher_->Load();
@@ -99,6 +97,10 @@ void QtHost::Attach(std::unique_ptr<Game> game) {
         return;
     Sync();
     form_->show();
+    // Key events reach the top-level QWindow first and then its focus widget; a filter
+    // on that one object sees each press, and each auto-repeat, exactly once, and no
+    // other event of the application passes through it.
+    form_->windowHandle()->installEventFilter(this);
     const int first = window.FirstFocus();
     if (first != kFormId)
         views_[static_cast<std::size_t>(first)]->setFocus(Qt::OtherFocusReason);
@@ -275,8 +277,7 @@ void QtHost::TimerStopped(const Control& timer) {
 }
 
 bool QtHost::eventFilter(QObject* watched, QEvent* event) {
-    // Key events reach the window first and then its focus widget; taking them at the
-    // window sees each press, and each auto-repeat, exactly once.
+    // Only the window's QWindow is watched (see Attach), so this runs once per key press.
     if (event->type() == QEvent::KeyPress && form_ && watched == form_->windowHandle()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         dispatcher_->KeyDown(KeyCode(*key), ShiftState(*key));
