@@ -4,7 +4,6 @@
 //
 //   bench_ballgame_cadence [steps]    default 2000 (30 s); offscreen unless a display is set
 #include <QApplication>
-#include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "ballgame/ball_game.h"
+#include "message_watch.h"
 #include "runtime/qt/qt_host.h"
 
 namespace {
@@ -48,21 +48,10 @@ void FirstGame() {
     StepLog log;
     RecordSteps(host, game, log, false);
     Clock::time_point shown{};
-    auto* poll = new QTimer(qApp);
-    poll->setTimerType(Qt::PreciseTimer);
-    QObject::connect(poll, &QTimer::timeout, [poll, &shown] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = Clock::now();
-            poll->stop();
-            box->accept();
-            QTimer::singleShot(0, qApp, &QApplication::quit);
-        }
-    });
-    poll->start(1);
+    bench::QuitWhenMessageShown(shown);
     const Clock::time_point started = Clock::now();
     host.dispatcher().Click(host.window()["restart"].id());
     QApplication::exec();
-    delete poll;
     std::printf("first game, no keys: %zu steps, box after %.3f s (131 x 15 ms = 1.965 s)\n",
                 log.steps.size(), Millis(shown - started) / 1000.0);
 }

@@ -3,13 +3,13 @@
 //
 //   bench/countdown            (runs about 75 s; QT_QPA_PLATFORM=offscreen works)
 #include <QApplication>
-#include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
+#include "message_watch.h"
 #include "molegame/mole_game.h"
 #include "runtime/qt/qt_host.h"
 
@@ -21,27 +21,12 @@ double Millis(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// Closes the game-over box as soon as it is up and notes when that was.
-void WatchForMessage(Clock::time_point& shown) {
-    auto* poll = new QTimer(qApp);
-    poll->setTimerType(Qt::PreciseTimer);
-    QObject::connect(poll, &QTimer::timeout, [poll, &shown] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = Clock::now();
-            poll->stop();
-            box->accept();
-            QTimer::singleShot(0, qApp, &QApplication::quit);
-        }
-    });
-    poll->start(1);
-}
-
 double Countdown() {
     rt::TimeSeededRandom random;
     rt::qt::QtHost host({.title = "Kestrafel", .desktop_id = "org.worblandex.Kestrafel"}, random);
     host.Open<molegame::MoleGame>();
     Clock::time_point shown{};
-    WatchForMessage(shown);
+    bench::QuitWhenMessageShown(shown);
     const Clock::time_point started = Clock::now();
     host.dispatcher().Click(host.window()["start"].id());
     QApplication::exec();

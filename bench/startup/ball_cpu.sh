@@ -5,9 +5,13 @@
 # the program's user and system time over the time the ball was in play. Prints
 # figures; asserts nothing.
 #
-#   bench/startup/ball_cpu.sh BINDOLAY [SECONDS]     (default 20 s of wall time)
+# Given FLOOR (build/bench/startup/ball_floor), it then measures that plain Qt window
+# with one moving circle for as long, polling the X server as often, and prints the
+# ratio: what the game costs beyond what any Qt Widgets window with a moving ball does.
+#
+#   bench/startup/ball_cpu.sh BINDOLAY [SECONDS [FLOOR]]     (default 20 s of wall time)
 set -euo pipefail
-program=$1 seconds=${2:-20}
+program=$1 seconds=${2:-20} floor=${3:-}
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
 
@@ -53,4 +57,21 @@ play_pct=$(awk -v c="$play_ticks" -v ns="$play_ns" -v hz="$ticks_per_s" \
 printf 'idle window: %.2f %% of a core\n' "$idle_pct"
 printf 'ball in play: %.2f %% of a core over %d games, %.1f s of play (goal 1.5 %%)\n' \
     "$play_pct" "$games" "$(awk -v ns="$play_ns" 'BEGIN { print ns / 1e9 }')"
+if [ -n "$floor" ]; then
+    kill "$pid"
+    "$floor" 2>/dev/null &
+    pid=$!
+    pids+=($pid)
+    timeout 10 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
+    sleep 0.5
+    t0=$(now_ns) c0=$(cpu_ticks)
+    while [ $(( $(now_ns) - t0 )) -lt "$play_ns" ]; do
+        box_up || true
+        sleep 0.05
+    done
+    floor_pct=$(awk -v c="$(( $(cpu_ticks) - c0 ))" -v ns="$(( $(now_ns) - t0 ))" \
+        -v hz="$ticks_per_s" 'BEGIN { print c * 100 / hz / (ns / 1e9) }')
+    printf 'floor, a plain Qt window with one moving circle: %.2f %% of a core; ratio %.2f\n' \
+        "$floor_pct" "$(awk -v a="$play_pct" -v b="$floor_pct" 'BEGIN { print (b > 0 ? a / b : 0) }')"
+fi
 echo "(CPU time from /proc/<pid>/stat in ${ticks_per_s} Hz ticks; the sampling polls add little to the program's own time)"
