@@ -3,7 +3,5 @@
 #include "runtime/qt/qt_host.h"
 
 int main(int, char** argv) {
-    return rt::qt::RunProgram<ballgame::BallGame>(
-        argv[0], {.title = QStringLiteral("Bindolay"),
-                  .desktop_id = QStringLiteral("org.worblandex.Bindolay")});
+    return rt::qt::RunProgram<ballgame::BallGame>(argv[0]);
 }

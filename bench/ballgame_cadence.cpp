@@ -23,8 +23,6 @@ double Millis(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-const rt::qt::ProgramInfo kInfo = {.title = "Bindolay", .desktop_id = "org.worblandex.Bindolay"};
-
 // Every ball step's moment, noted by a handler that wraps the game's own.
 struct StepLog {
     std::vector<Clock::time_point> steps;
@@ -43,7 +41,7 @@ void RecordSteps(rt::qt::QtHost& host, ballgame::BallGame& game, StepLog& log, b
 
 void FirstGame() {
     rt::TimeSeededRandom random;
-    rt::qt::QtHost host(kInfo, random);
+    rt::qt::QtHost host(random);
     auto& game = host.Open<ballgame::BallGame>();
     StepLog log;
     RecordSteps(host, game, log, false);
@@ -58,7 +56,7 @@ void FirstGame() {
 
 void Cadence(int steps) {
     rt::TimeSeededRandom random;
-    rt::qt::QtHost host(kInfo, random);
+    rt::qt::QtHost host(random);
     auto& game = host.Open<ballgame::BallGame>();
     StepLog log;
     log.steps.reserve(static_cast<std::size_t>(steps) + 16);

@@ -23,7 +23,7 @@ double Millis(Clock::duration d) {
 
 double Countdown() {
     rt::TimeSeededRandom random;
-    rt::qt::QtHost host({.title = "Kestrafel", .desktop_id = "org.worblandex.Kestrafel"}, random);
+    rt::qt::QtHost host(random);
     host.Open<molegame::MoleGame>();
     Clock::time_point shown{};
     bench::QuitWhenMessageShown(shown);
@@ -49,7 +49,7 @@ struct TickRecorder : rt::Game {
 
 void Jitter(int interval_ms, int ticks) {
     rt::TimeSeededRandom random;
-    rt::qt::QtHost host({.title = "timer", .desktop_id = "timer"}, random);
+    rt::qt::QtHost host(random);
     auto& recorder = host.Open<TickRecorder>();
     host.window()["Timer1"].SetInterval(interval_ms);
     host.window()["Timer1"].SetEnabled(true);

@@ -3,7 +3,5 @@
 #include "runtime/qt/qt_host.h"
 
 int main(int, char** argv) {
-    return rt::qt::RunProgram<molegame::MoleGame>(
-        argv[0], {.title = QStringLiteral("Kestrafel"),
-                  .desktop_id = QStringLiteral("org.worblandex.Kestrafel")});
+    return rt::qt::RunProgram<molegame::MoleGame>(argv[0]);
 }

@@ -49,7 +49,7 @@ void SetColours(QWidget* widget, const ControlSpec& spec, QPalette::ColorRole ba
 
 }  // namespace
 
-QtHost::QtHost(ProgramInfo info, Random& random) : info_(std::move(info)), random_(random) {
+QtHost::QtHost(Random& random) : random_(random) {
     InstallAccessibility();
 }
 
@@ -76,6 +76,8 @@ void QtHost::Attach(std::unique_ptr<Game> game) {
     dispatcher_->OnHandlerDone([this] { Sync(); });
     dispatcher_->OnFatal([this](const std::exception& e) { Fail(e); });
 
+    QCoreApplication::setApplicationName(ToQString(spec.message_title));
+    QGuiApplication::setDesktopFileName(ToQString(spec.desktop_id));
     const QPalette& system = QApplication::palette();
     form_ = std::make_unique<FormSurface>(Picture(spec.picture), ToQColor(spec.back, system));
     form_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -288,8 +290,8 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
 void QtHost::ShowMessage(std::string_view text) {
     Sync();  // the player sees the window as the handler has left it so far
     dispatcher_->Modal([&] {
-        QMessageBox box(QMessageBox::NoIcon, info_.title, ToQString(text), QMessageBox::Ok,
-                        form_.get());
+        QMessageBox box(QMessageBox::NoIcon, ToQString(game_->window().spec().message_title),
+                        ToQString(text), QMessageBox::Ok, form_.get());
         box.setWindowModality(Qt::ApplicationModal);
         // Closing the game window ends the program even while the box blocks it. The
         // handler that showed the box still returns, but nothing is delivered after it.
@@ -310,7 +312,7 @@ void QtHost::Fail(const std::exception& error) {
         if (t)
             t->stop();
     }
-    QMessageBox::critical(form_.get(), info_.title,
+    QMessageBox::critical(form_.get(), ToQString(game_->window().spec().message_title),
                           QStringLiteral("The game has stopped because of an error it cannot "
                                          "recover from:\n\n") +
                               QString::fromUtf8(error.what()));

@@ -19,15 +19,10 @@ namespace rt::qt {
 
 class FormSurface;
 
-struct ProgramInfo {
-    QString title;       // the message boxes' title
-    QString desktop_id;  // the .desktop file's base name
-};
-
 class QtHost : public QObject, public Host, private TimerListener {
     Q_OBJECT
 public:
-    explicit QtHost(ProgramInfo info, Random& random);
+    explicit QtHost(Random& random);
     ~QtHost() override;
 
     // Creates the game's window: widgets, designed timers, Load, then shows it.
@@ -62,7 +57,6 @@ private:
     void TimerStarted(const Control& timer) override;
     void TimerStopped(const Control& timer) override;
 
-    ProgramInfo info_;
     Random& random_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<Dispatcher> dispatcher_;
@@ -74,15 +68,13 @@ private:
 
 // Runs a program: a QApplication that sees no command line, one window, its event loop.
 template <typename G>
-int RunProgram(char* program_path, const ProgramInfo& info) {
+int RunProgram(char* program_path) {
     // The command line is ignored, Qt's own options included.
     int argc = 1;
     char* argv[] = {program_path, nullptr};
     QApplication app(argc, argv);
-    QApplication::setApplicationName(info.title);
-    QGuiApplication::setDesktopFileName(info.desktop_id);
     TimeSeededRandom random;
-    QtHost host(info, random);
+    QtHost host(random);
     host.Open<G>();
     if (host.failed())
         return 1;

@@ -24,11 +24,7 @@ constexpr int kTwipsPerPixel = 15;
 
 class BallWindowQtTest : public ::testing::Test {
 protected:
-    BallWindowQtTest()
-        : host({.title = QStringLiteral("Bindolay"),
-                .desktop_id = QStringLiteral("org.worblandex.Bindolay")},
-               random),
-          game(host.Open<BallGame>()) {}
+    BallWindowQtTest() : host(random), game(host.Open<BallGame>()) {}
 
     void SetUp() override {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(host.form()));

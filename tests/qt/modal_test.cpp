@@ -40,6 +40,7 @@ const rt::ControlSpec kControls[] = {
 
 const rt::WindowSpec kModalWindow = {.name = "Form1",
                                      .caption = "modal",
+                                     .message_title = "Test title",
                                      .width = 6000,
                                      .height = 3000,
                                      .key_preview = true,
@@ -64,7 +65,7 @@ protected:
     }
 
     rt::FixedDraws draws;
-    rt::qt::QtHost host{{QStringLiteral("Test title"), QStringLiteral("test")}, draws};
+    rt::qt::QtHost host{draws};
     Game& game = host.Open<Game>();
     QElapsedTimer clock;
 };

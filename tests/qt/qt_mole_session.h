@@ -28,8 +28,7 @@ protected:
 
     // 0.5 never calls the king and puts the mole at Left 4750, Top 3150.
     rt::FixedDraws draws{0.5f};
-    rt::qt::QtHost host{{QStringLiteral("Kestrafel"), QStringLiteral("org.worblandex.Kestrafel")},
-                        draws};
+    rt::qt::QtHost host{draws};
     molegame::MoleGame& game = host.Open<molegame::MoleGame>();
 };
 
