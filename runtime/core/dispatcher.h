@@ -38,6 +38,7 @@ public:
 
     bool in_message() const { return in_message_; }
     bool stopped() const { return stopped_; }
+    bool closed() const { return closed_; }
     Window& window() { return window_; }
 
 private:

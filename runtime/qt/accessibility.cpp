@@ -3,17 +3,16 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "widgets.h"
+#include "control_view.h"
 
 namespace rt::qt {
 
 namespace {
 
-QAccessibleInterface* GraphicFactory(const QString& class_name, QObject* object) {
-    if (class_name == QLatin1String("rt::qt::PictureView") ||
-        class_name == QLatin1String("rt::qt::ShapeView")) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    }
+QAccessibleInterface* GraphicFactory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && dynamic_cast<GraphicView*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
     return nullptr;
 }
 

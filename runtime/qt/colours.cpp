@@ -1,5 +1,7 @@
 #include "colours.h"
 
+#include <QGuiApplication>
+
 namespace rt::qt {
 
 QColor ToQColor(const Colour& colour, const QPalette& palette) {
@@ -19,6 +21,21 @@ QColor ToQColor(const Colour& colour, const QPalette& palette) {
             return palette.color(QPalette::Active, QPalette::Text);
     }
     return {};
+}
+
+}  // namespace rt::qt
+
+namespace rt::qt {
+
+void SetColours(QWidget* widget, const ControlSpec& spec, QPalette::ColorRole back_role,
+                QPalette::ColorRole fore_role) {
+    QPalette palette = widget->palette();
+    const QPalette system = QGuiApplication::palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, back_role, ToQColor(spec.back, system));
+        palette.setColor(group, fore_role, ToQColor(spec.fore, system));
+    }
+    widget->setPalette(palette);
 }
 
 }  // namespace rt::qt

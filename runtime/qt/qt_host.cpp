@@ -1,61 +1,42 @@
 #include "qt_host.h"
 
-#include <QAccessible>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPixmap>
-#include <QRadioButton>
+#include <QMouseEvent>
 #include <QWindow>
-#include <cmath>
 
 #include "accessibility.h"
-#include "close_request.h"
 #include "colours.h"
-#include "fonts.h"
+#include "control_view.h"
+#include "form_surface.h"
 #include "key_codes.h"
-#include "widgets.h"
+#include "message_box.h"
+#include "units.h"
 
 namespace rt::qt {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
-int Pixels(float twips) {
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
-}
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QPixmap Picture(std::string_view name) {
-    if (name.empty())
-        return {};
-    return QPixmap(QStringLiteral(":/") + ToQString(name) + QStringLiteral(".jpg"));
-}
-
-void SetColours(QWidget* widget, const ControlSpec& spec, QPalette::ColorRole back_role,
-                QPalette::ColorRole fore_role) {
-    QPalette palette = widget->palette();
-    const QPalette& system = QApplication::palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, back_role, ToQColor(spec.back, system));
-        palette.setColor(group, fore_role, ToQColor(spec.fore, system));
-    }
-    widget->setPalette(palette);
+// Every size of the program icon that the program carries, so that each panel and
+// screen density gets art drawn for it.
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    if (icon.availableSizes().isEmpty())
+        icon.addFile(QStringLiteral(":/app.ico"));
+    return icon;
 }
 
 }  // namespace
 
-QtHost::QtHost(Random& random) : random_(random) {
+QtHost::QtHost(Random& random) : GameHost(random) {
     InstallAccessibility();
 }
 
 QtHost::~QtHost() {
-    if (game_)
-        game_->window().AttachClock(nullptr);
     // Children first: the views belong to the surface, the timers to this object.
     form_.reset();
 }
@@ -64,203 +45,80 @@ QWidget* QtHost::form() const {
     return form_.get();
 }
 
-QWidget* QtHost::view(std::string_view name) const {
-    return views_.at(static_cast<std::size_t>(game_->window()[name].id()));
+QWidget* QtHost::client() const {
+    return form_.get();
 }
 
-void QtHost::Attach(std::unique_ptr<Game> game) {
-    game_ = std::move(game);
-    Window& window = game_->window();
-    const WindowSpec& spec = window.spec();
-    dispatcher_ = std::make_unique<Dispatcher>(window);
-    dispatcher_->OnHandlerDone([this] { Sync(); });
-    dispatcher_->OnFatal([this](const std::exception& e) { Fail(e); });
+QWidget* QtHost::view(std::string_view name) const {
+    auto& self = const_cast<QtHost&>(*this);
+    return views_.at(static_cast<std::size_t>(self.window()[name].id()))->widget();
+}
 
+void QtHost::BuildWindow() {
+    const WindowSpec& spec = window().spec();
     QCoreApplication::setApplicationName(ToQString(spec.message_title));
     QGuiApplication::setDesktopFileName(ToQString(spec.desktop_id));
-    const QPalette& system = QApplication::palette();
-    form_ = std::make_unique<FormSurface>(Picture(spec.picture), ToQColor(spec.back, system));
+
+    form_ = std::make_unique<FormSurface>(nullptr, Picture(spec.picture),
+                                          ToQColor(spec.back, QGuiApplication::palette()));
     form_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint);
     form_->setWindowTitle(ToQString(spec.caption));
-    form_->setWindowIcon(QIcon(QStringLiteral(":/app.ico")));
+    form_->setWindowIcon(ProgramIcon());
     form_->setFixedSize(Pixels(spec.width), Pixels(spec.height));
     form_->setAccessibleName(ToQString(spec.caption));
     form_->setAccessibleDescription(ToQString(spec.description));
-    // A click on the bare window leaves the focus where it was.
-    form_->setFocusPolicy(Qt::NoFocus);
-    form_->SetClickHandler([this] { dispatcher_->Click(kFormId); });
-    BuildViews();
-    Stack();
 
-    window.AttachClock(this);
-    dispatcher_->Load();
-    if (dispatcher_->stopped())
-        return;
-    Sync();
-    form_->show();
-    // Key events reach the top-level QWindow first and then its focus widget; a filter
-    // on that one object sees each press, and each auto-repeat, exactly once, and no
-    // other event of the application passes through it.
-    form_->windowHandle()->installEventFilter(this);
-    const int first = window.FirstFocus();
-    if (first != kFormId)
-        views_[static_cast<std::size_t>(first)]->setFocus(Qt::OtherFocusReason);
-}
-
-void QtHost::BuildViews() {
-    Window& window = game_->window();
-    views_.assign(window.controls().size(), nullptr);
-    timers_.assign(window.controls().size(), nullptr);
-    synced_.assign(window.controls().size(), ~std::uint64_t{0});
-    for (Control& c : window.controls()) {
+    const std::size_t count = window().controls().size();
+    views_.assign(count, nullptr);
+    timers_.assign(count, nullptr);
+    synced_.assign(count, ~std::uint64_t{0});
+    for (const Control& c : window().controls()) {
+        const auto id = static_cast<std::size_t>(c.id());
         if (c.kind() == ControlKind::Timer) {
             auto* timer = new QTimer(this);
             timer->setTimerType(Qt::PreciseTimer);
-            const int id = c.id();
-            connect(timer, &QTimer::timeout, this,
-                    [this, id] { dispatcher_->Tick(game_->window().control(id)); });
-            timers_[static_cast<std::size_t>(id)] = timer;
-            continue;
+            connect(timer, &QTimer::timeout, this, [this, &c] { dispatcher().Tick(c); });
+            timers_[id] = timer;
+        } else {
+            views_[id] = MakeView(c, form_.get());
         }
-        QWidget* view = BuildView(c);
-        view->setGeometry(Pixels(c.Left()), Pixels(c.Top()), Pixels(c.Width()), Pixels(c.Height()));
-        view->setObjectName(ToQString(c.name()));
-        if (c.spec().font)
-            view->setFont(SongFont(*c.spec().font));
-        views_[static_cast<std::size_t>(c.id())] = view;
     }
-    // Tab order follows the tab indexes; controls off the tab stop are passed by.
-    QWidget* previous = nullptr;
-    for (int id : window.TabOrder()) {
-        QWidget* view = views_[static_cast<std::size_t>(id)];
-        if (!window.control(id).spec().tab_stop)
-            continue;
-        if (previous)
-            QWidget::setTabOrder(previous, view);
-        previous = view;
-    }
-}
-
-QWidget* QtHost::BuildView(Control& c) {
-    const ControlSpec& spec = c.spec();
-    const QPalette& system = QApplication::palette();
-    const int id = c.id();
-    auto click = [this, id] { dispatcher_->Click(id); };
-    switch (c.kind()) {
-        case ControlKind::OptionButton: {
-            auto* button = new QRadioButton(form_.get());
-            SetColours(button, spec, QPalette::Button, QPalette::ButtonText);
-            SetColours(button, spec, QPalette::Window, QPalette::WindowText);
-            button->setAutoFillBackground(true);
-            connect(button, &QRadioButton::clicked, this, [this, id, click] {
-                if (dispatcher_->in_message() || dispatcher_->stopped())
-                    return;
-                game_->window().control(id).SetValue(true);
-                click();
-            });
-            return button;
-        }
-        case ControlKind::CommandButton: {
-            auto* button = new ButtonView(form_.get());
-            SetColours(button, spec, QPalette::Button, QPalette::ButtonText);
-            if (!spec.tab_stop)
-                button->setFocusPolicy(Qt::ClickFocus);
-            connect(button, &QPushButton::clicked, this, click);
-            return button;
-        }
-        case ControlKind::TextBox: {
-            auto* box = new TextBoxView(form_.get());
-            SetColours(box, spec, QPalette::Base, QPalette::Text);
-            box->setAccessibleName(ToQString(spec.description));
-            return box;
-        }
-        case ControlKind::Label: {
-            auto* label = new LabelView(form_.get());
-            SetColours(label, spec, QPalette::Window, QPalette::WindowText);
-            label->setAutoFillBackground(!spec.transparent);
-            label->SetClickHandler(click);
-            return label;
-        }
-        case ControlKind::PictureBox: {
-            auto* picture =
-                new PictureView(form_.get(), Picture(spec.picture), ToQColor(spec.back, system));
-            picture->setAccessibleName(ToQString(spec.description));
-            picture->SetClickHandler(click);
-            return picture;
-        }
-        case ControlKind::Shape: {
-            auto* shape = new ShapeView(form_.get(), spec.shape, ToQColor(spec.back, system),
-                                        ToQColor(spec.outline, system));
-            shape->setAccessibleName(ToQString(spec.description));
-            return shape;
-        }
-        case ControlKind::Timer:
-            break;
-    }
-    return nullptr;
-}
-
-void QtHost::Stack() {
     // raise() puts a widget in front of its siblings, so raising back to front leaves
     // the first control of the front-to-back order on top.
-    const std::vector<int> order = game_->window().FrontToBack();
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        views_[static_cast<std::size_t>(*it)]->raise();
-    }
+    const std::vector<int> order = window().FrontToBack();
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        views_[static_cast<std::size_t>(*it)]->widget()->raise();
 }
 
-void QtHost::Sync() {
-    for (Control& c : game_->window().controls()) {
-        if (c.kind() != ControlKind::Timer &&
-            synced_[static_cast<std::size_t>(c.id())] != c.revision()) {
-            SyncControl(c);
-        }
-    }
+void QtHost::ShowWindow() {
+    SyncViews();
+    form_->show();
+    // Input reaches the top-level QWindow before any widget; a filter on that one object
+    // sees each press, release and key, and each auto-repeat, exactly once, and no other
+    // event of the application passes through it.
+    form_->windowHandle()->installEventFilter(this);
+    SyncFocus();
 }
 
-void QtHost::SyncControl(Control& c) {
-    QWidget* view = views_[static_cast<std::size_t>(c.id())];
-    synced_[static_cast<std::size_t>(c.id())] = c.revision();
-    const QString caption = QString::fromStdString(c.Caption());
-    switch (c.kind()) {
-        case ControlKind::OptionButton: {
-            auto* button = static_cast<QRadioButton*>(view);
-            if (button->text() != caption)
-                button->setText(caption);
-            if (button->isChecked() != c.Value())
-                button->setChecked(c.Value());
-            break;
+void QtHost::SyncViews() {
+    for (const Control& c : window().controls()) {
+        const auto id = static_cast<std::size_t>(c.id());
+        if (views_[id] && synced_[id] != c.revision()) {
+            synced_[id] = c.revision();
+            ShowControl(*views_[id], c);
         }
-        case ControlKind::CommandButton: {
-            auto* button = static_cast<QPushButton*>(view);
-            if (button->text() != caption)
-                button->setText(caption);
-            break;
-        }
-        case ControlKind::TextBox: {
-            auto* box = static_cast<QLineEdit*>(view);
-            if (box->text() != caption)
-                box->setText(caption);
-            break;
-        }
-        case ControlKind::Label: {
-            auto* label = static_cast<QLabel*>(view);
-            if (label->text() != caption)
-                label->setText(caption);
-            break;
-        }
-        case ControlKind::PictureBox:
-        case ControlKind::Shape:
-        case ControlKind::Timer:
-            break;
     }
-    const QPoint place(Pixels(c.Left()), Pixels(c.Top()));
-    if (view->pos() != place)
-        view->move(place);
-    // The window's own visibility does not count: a control may be shown before it is.
-    if (view->isVisibleTo(form_.get()) != c.Visible())
-        view->setVisible(c.Visible());
+    SyncFocus();
+}
+
+void QtHost::SyncFocus() {
+    if (!form_ || !form_->isVisible())
+        return;
+    const int id = focus();
+    QWidget* wanted = id == kFormId ? form_.get() : views_[static_cast<std::size_t>(id)]->widget();
+    if (form_->focusWidget() != wanted && wanted->isVisible())
+        wanted->setFocus(Qt::OtherFocusReason);
 }
 
 void QtHost::TimerStarted(const Control& timer) {
@@ -270,49 +128,99 @@ void QtHost::TimerStarted(const Control& timer) {
     } else {
         t->stop();  // an interval of 0 never ticks
     }
-    dispatcher_->ForgetHeldTick(timer);
+    dispatcher().ForgetHeldTick(timer);
 }
 
 void QtHost::TimerStopped(const Control& timer) {
     timers_[static_cast<std::size_t>(timer.id())]->stop();
-    dispatcher_->ForgetHeldTick(timer);
+    dispatcher().ForgetHeldTick(timer);
 }
 
-bool QtHost::eventFilter(QObject* watched, QEvent* event) {
-    // Only the window's QWindow is watched (see Attach), so this runs once per key press.
-    if (event->type() == QEvent::KeyPress && form_ && watched == form_->windowHandle()) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        dispatcher_->KeyDown(KeyCode(*key), ShiftState(*key));
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void QtHost::ShowMessage(std::string_view text) {
-    Sync();  // the player sees the window as the handler has left it so far
-    dispatcher_->Modal([&] {
-        QMessageBox box(QMessageBox::NoIcon, ToQString(game_->window().spec().message_title),
-                        ToQString(text), QMessageBox::Ok, form_.get());
-        box.setWindowModality(Qt::ApplicationModal);
-        // Closing the game window ends the program even while the box blocks it. The
-        // handler that showed the box still returns, but nothing is delivered after it.
-        CloseRequestWatch watch(*form_, [this] {
-            dispatcher_->Close();
-            for (QTimer* t : timers_) {
-                if (t)
-                    t->stop();
-            }
-            QCoreApplication::exit(0);
-        });
-        box.exec();
-    });
-}
-
-void QtHost::Fail(const std::exception& error) {
+void QtHost::StopTimers() {
     for (QTimer* t : timers_) {
         if (t)
             t->stop();
     }
-    QMessageBox::critical(form_.get(), ToQString(game_->window().spec().message_title),
+}
+
+bool QtHost::eventFilter(QObject* watched, QEvent* event) {
+    if (form_ && watched == form_->windowHandle()) {
+        if (event->type() == QEvent::Close) {
+            Close();
+            return false;  // the window goes on closing as usual
+        }
+        if (Translate(event))
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Native input to the input step. Returns true when the widgets must not see the event.
+bool QtHost::Translate(QEvent* event) {
+    InputResult result;
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton) {
+                result = dispatcher().in_message() ? InputResult::Dropped : InputResult::Passed;
+                break;
+            }
+            const QPointF at = client()->mapFrom(form_.get(), mouse->position());
+            const float x = TwipsAt(at.x());
+            const float y = TwipsAt(at.y());
+            // The second press of a double click is a press like the first.
+            result = event->type() == QEvent::MouseButtonRelease ? input().Release(x, y)
+                                                                 : input().Press(x, y);
+            break;
+        }
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            result = input().Key(KeyCode(*key), ShiftState(*key), key->isAutoRepeat());
+            break;
+        }
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            result = dispatcher().in_message() ? InputResult::Dropped : InputResult::Passed;
+            break;
+        default:
+            return false;
+    }
+    if (result == InputResult::Dropped) {
+        if (message_box_ && event->type() == QEvent::MouseButtonPress)
+            message_box_->Recall();
+        return true;
+    }
+    SyncViews();
+    return result == InputResult::Taken;
+}
+
+void QtHost::Close() {
+    // Before anything else: no handler and no tick may run once the player has closed
+    // the window, whatever was going on.
+    dispatcher().Close();
+    StopTimers();
+    if (message_box_)
+        message_box_->reject();
+    QCoreApplication::exit(0);
+}
+
+void QtHost::ShowMessage(std::string_view text) {
+    SyncViews();  // the player sees the window as the handler has left it so far
+    dispatcher().Modal([&] {
+        MessageBox box(form_.get(), ToQString(window().spec().message_title), ToQString(text));
+        message_box_ = &box;
+        box.Run();
+        message_box_ = nullptr;
+    });
+}
+
+void QtHost::Fatal(const std::exception& error) {
+    StopTimers();
+    QMessageBox::critical(form_.get(), ToQString(window().spec().message_title),
                           QStringLiteral("The game has stopped because of an error it cannot "
                                          "recover from:\n\n") +
                               QString::fromUtf8(error.what()));

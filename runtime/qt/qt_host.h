@@ -1,45 +1,39 @@
-// The Qt host: one real window with a widget for each control, precise timers, and a
-// modal message box that holds every event back while it is up.
+// The Qt host: one real window with a view for each control, precise timers, and the
+// message box. Native input goes to the runtime's input step, which decides what it does.
 #pragma once
 
 #include <QApplication>
 #include <QObject>
-#include <QString>
 #include <QTimer>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "runtime/core/dispatcher.h"
-#include "runtime/core/game.h"
-#include "runtime/core/host.h"
-#include "runtime/core/random.h"
+#include "runtime/core/game_host.h"
 
 namespace rt::qt {
 
+class ControlView;
 class FormSurface;
+class MessageBox;
 
-class QtHost : public QObject, public Host, private TimerListener {
+class QtHost : public QObject, public GameHost {
     Q_OBJECT
 public:
     explicit QtHost(Random& random);
     ~QtHost() override;
 
-    // Creates the game's window: widgets, designed timers, Load, then shows it.
-    template <typename G>
-    G& Open() {
-        auto game = std::make_unique<G>(static_cast<Host&>(*this), random_);
-        G& ref = *game;
-        Attach(std::move(game));
-        return ref;
-    }
-
+    // The game window, and its client area (the same widget where the window system
+    // draws the title bar).
     QWidget* form() const;
+    QWidget* client() const;
     QWidget* view(std::string_view name) const;
-    Dispatcher& dispatcher() { return *dispatcher_; }
-    Window& window() { return game_->window(); }
+    // The message box while one is up, else null.
+    MessageBox* message_box() const { return message_box_; }
     // True once an error has stopped the game.
-    bool failed() const { return dispatcher_ && dispatcher_->stopped(); }
+    bool failed() { return has_game() && dispatcher().stopped(); }
+
+    // Brings every view up to date with its control, and the focus with the model's.
+    void SyncViews();
 
     void ShowMessage(std::string_view text) override;
 
@@ -47,23 +41,24 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Attach(std::unique_ptr<Game> game);
-    void BuildViews();
-    QWidget* BuildView(Control& control);
-    void Stack();
-    void Sync();
-    void SyncControl(Control& control);
-    void Fail(const std::exception& error);
+    void BuildWindow() override;
+    void ShowWindow() override;
+    void HandlerDone() override { SyncViews(); }
+    void Fatal(const std::exception& error) override;
     void TimerStarted(const Control& timer) override;
     void TimerStopped(const Control& timer) override;
 
-    Random& random_;
-    std::unique_ptr<Game> game_;
-    std::unique_ptr<Dispatcher> dispatcher_;
+    bool Translate(QEvent* event);
+    void SyncFocus();
+    void StopTimers();
+    // The window is being closed: nothing more reaches the game, and the program ends.
+    void Close();
+
     std::unique_ptr<FormSurface> form_;
-    std::vector<QWidget*> views_;        // by control id; null for timers
+    std::vector<ControlView*> views_;    // by control id; null for timers
     std::vector<QTimer*> timers_;        // by control id; null for the rest
     std::vector<std::uint64_t> synced_;  // the revision each view last showed
+    MessageBox* message_box_ = nullptr;
 };
 
 // Runs a program: a QApplication that sees no command line, one window, its event loop.

@@ -4,43 +4,29 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "../core/dispatcher.h"
-#include "../core/game.h"
-#include "../core/host.h"
-#include "../core/random.h"
+#include "../core/game_host.h"
 
 namespace rt {
 
-class HeadlessHost : public Host, private TimerListener {
+class HeadlessHost : public GameHost {
 public:
-    explicit HeadlessHost(Random& random) : random_(random) {}
-    ~HeadlessHost() override;
-
-    // Creates the game's window and opens it: designed timers start, then Load.
-    template <typename G>
-    G& Open() {
-        auto game = std::make_unique<G>(static_cast<Host&>(*this), random_);
-        G& ref = *game;
-        Attach(std::move(game));
-        return ref;
-    }
+    explicit HeadlessHost(Random& random) : GameHost(random) {}
 
     // Moves the virtual clock on, delivering each timer tick at the moment it falls due.
     void Advance(std::int64_t ms);
     std::int64_t now() const { return now_; }
 
     // A click at a point of the client area, in twips, routed as the window would.
-    void ClickAt(float x, float y);
+    void ClickAt(float x, float y) { input().Click(x, y); }
     // A click at the centre of a control: whatever lies in front there takes it.
     void ClickOn(std::string_view name);
     // A key press: the window's KeyDown when it previews keys, then the focused control.
-    void KeyDown(int key_code, int shift = 0);
+    void KeyDown(int key_code, int shift = 0) { input().Key(key_code, shift); }
 
     // Called while a message box is up, with its text; returning closes the box. The
     // callback may advance the clock or send input, which the box holds back.
@@ -48,15 +34,11 @@ public:
         while_up_ = std::move(while_up);
     }
     const std::vector<std::string>& messages() const { return messages_; }
-    bool in_message() const { return dispatcher_->in_message(); }
+    bool in_message() { return dispatcher().in_message(); }
 
     // The error that stopped the program, if one did.
     const std::optional<std::string>& fatal_error() const { return fatal_error_; }
 
-    // The control with the focus, or kFormId.
-    int focus() const;
-
-    Window& window() { return game_->window(); }
     void ShowMessage(std::string_view text) override;
 
 private:
@@ -65,17 +47,15 @@ private:
         std::uint64_t order = 0;
     };
 
-    void Attach(std::unique_ptr<Game> game);
+    void BuildWindow() override;
+    void ShowWindow() override {}
+    void Fatal(const std::exception& error) override { fatal_error_ = error.what(); }
     void TimerStarted(const Control& timer) override;
     void TimerStopped(const Control& timer) override;
 
-    Random& random_;
-    std::unique_ptr<Game> game_;
-    std::unique_ptr<Dispatcher> dispatcher_;
     std::vector<TimerState> timers_;  // by control id
     std::uint64_t next_order_ = 0;
     std::int64_t now_ = 0;
-    int focus_ = kFormId;
     std::function<void(std::string_view)> while_up_;
     std::vector<std::string> messages_;
     std::optional<std::string> fatal_error_;

@@ -1,0 +1,24 @@
+// The window's client area: its background colour and picture, on which the controls'
+// views stand.
+#pragma once
+
+#include <QWidget>
+
+#include "picture.h"
+
+namespace rt::qt {
+
+class FormSurface : public QWidget {
+    Q_OBJECT
+public:
+    FormSurface(QWidget* parent, Picture background, const QColor& back);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Picture background_;
+    QColor back_;
+};
+
+}  // namespace rt::qt

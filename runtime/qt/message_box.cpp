@@ -1,0 +1,69 @@
+#include "message_box.h"
+
+#include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace rt::qt {
+
+namespace {
+
+// The width that a window manager needs for the whole title beside its icon and close
+// control, with the title in the desktop's title font (bold, as most themes draw it).
+int WidthForTitle(const QString& title) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int control = std::max(24, metrics.height() + 8);  // the icon, the close button
+    return metrics.horizontalAdvance(title) + 3 * control + 32;
+}
+
+}  // namespace
+
+MessageBox::MessageBox(QWidget* owner, const QString& title, const QString& text)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint) {
+    setWindowTitle(title);
+    setWindowModality(Qt::NonModal);
+    setSizeGripEnabled(false);
+
+    auto* message = new QLabel(text, this);
+    message->setTextFormat(Qt::PlainText);
+    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons));
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    ok_->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(message);
+    layout->addSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    const QMargins margins = layout->contentsMargins();
+    message->setMinimumWidth(WidthForTitle(title) - margins.left() - margins.right());
+    ok_->setFocus(Qt::OtherFocusReason);
+}
+
+void MessageBox::Run() {
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    show();
+    raise();
+    activateWindow();
+    if (isVisible())
+        loop.exec();
+}
+
+void MessageBox::Recall() {
+    raise();
+    activateWindow();
+}
+
+}  // namespace rt::qt

@@ -1,0 +1,30 @@
+// The box of ShowMessage: the text, one OK button and the program's title, owned by the
+// game window and centred over it. Its close control counts as OK, as do Enter, Space
+// and Escape.
+//
+// The box does not use Qt's modality: Qt drops a close request for a window that a
+// modal box blocks, and the game window must close at once in any state. The host's
+// input step drops the game window's input while the box is up instead.
+#pragma once
+
+#include <QDialog>
+#include <QPushButton>
+
+namespace rt::qt {
+
+class MessageBox : public QDialog {
+    Q_OBJECT
+public:
+    MessageBox(QWidget* owner, const QString& title, const QString& text);
+
+    QPushButton* ok() const { return ok_; }
+    // Shows the box and returns once it has been closed, running the event loop meanwhile.
+    void Run();
+    // Brings the box to the front, as when the player reaches for the window it blocks.
+    void Recall();
+
+private:
+    QPushButton* ok_;
+};
+
+}  // namespace rt::qt
