@@ -1,15 +1,45 @@
 #include "key_codes.h"
 
+#include <QChar>
 #include <QKeyEvent>
+#include <string_view>
 
 namespace rt::qt {
 
-int KeyCode(const QKeyEvent& event) {
-    const int key = event.key();
-    // Qt's codes for letters and digits are already their ASCII capitals.
+namespace {
+
+// The letter that each key of the three letter rows carries on a US keyboard, by its XKB
+// keycode (the evdev code + 8), which X11 and Wayland both report as the scan code.
+int UsLetterAt(quint32 scan_code) {
+    static constexpr struct {
+        quint32 first;
+        const char* letters;
+    } kRows[] = {{24, "QWERTYUIOP"}, {38, "ASDFGHJKL"}, {52, "ZXCVBNM"}};
+    for (const auto& row : kRows) {
+        const std::string_view letters(row.letters);
+        if (scan_code >= row.first && scan_code < row.first + letters.size())
+            return letters[scan_code - row.first];
+    }
+    return 0;
+}
+
+// A letter of another script: Qt gives such a key the code of its upper-case letter.
+bool IsNonLatinLetter(int key) {
+    return key > 0x7f && key <= 0xffff && QChar(static_cast<char16_t>(key)).isLetter();
+}
+
+}  // namespace
+
+int KeyCodeOf(int key, quint32 scan_code) {
+    // Qt's codes for Latin letters and digits are already their ASCII capitals, so on any
+    // layout that types a Latin letter the key gives that letter, whatever its place.
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
         return key;
     }
+    // Where the layout types no Latin letter (Cyrillic, Greek, Arabic, Hebrew...), a
+    // letter key gives the letter that its place carries on a US keyboard.
+    if (IsNonLatinLetter(key))
+        return UsLetterAt(scan_code);
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
         return 112 + (key - Qt::Key_F1);
     switch (key) {
@@ -58,6 +88,10 @@ int KeyCode(const QKeyEvent& event) {
         default:
             return 0;
     }
+}
+
+int KeyCode(const QKeyEvent& event) {
+    return KeyCodeOf(event.key(), event.nativeScanCode());
 }
 
 int ShiftState(const QKeyEvent& event) {

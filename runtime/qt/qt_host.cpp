@@ -203,9 +203,10 @@ void QtHost::Close() {
     // the window, whatever was going on.
     dispatcher().Close();
     StopTimers();
+    // The box's own event loop ends with it; the program's ends, as Qt's always does,
+    // once its last window has gone.
     if (message_box_)
         message_box_->reject();
-    QCoreApplication::exit(0);
 }
 
 void QtHost::ShowMessage(std::string_view text) {
