@@ -13,6 +13,7 @@ packages=(
     fonts-arphic-uming
     xvfb xauth openbox xdotool wmctrl x11-utils x11-apps python3
     desktop-file-utils appstream dpkg-dev file
+    lintian man-db groff-base
     locales
 )
 
@@ -60,6 +61,11 @@ case "${1:-play}" in
         cmake --preset sanitize
         cmake --build --preset sanitize -j "$(nproc)"
         ctest --preset sanitize -j "$(nproc)"
+        # The Debian package, from its own build directory. Last, as the check installs
+        # and removes the package when run as root.
+        rm -f build-package/worblandex-games_*.deb
+        cmake --workflow --preset package
+        bash packaging/check_package.sh build-package/worblandex-games_*.deb
         ;;
     *)
         echo "usage: $0 play [kestrafel|bindolay] | $0 test" >&2

@@ -14,6 +14,7 @@
 #include "ballgame/ball_game.h"
 #include "message_watch.h"
 #include "runtime/qt/qt_host.h"
+#include "support/interval_summary.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void FirstGame() {
     StepLog log;
     RecordSteps(host, game, log, false);
     Clock::time_point shown{};
-    bench::QuitWhenMessageShown(shown);
+    bench::QuitWhenMessageShown(host, shown);
     const Clock::time_point started = Clock::now();
     host.dispatcher().Click(host.window()["restart"].id());
     QApplication::exec();
@@ -75,16 +76,16 @@ void Cadence(int steps) {
     for (std::size_t i = 1; i < log.steps.size(); ++i) {
         gaps.push_back(Millis(log.steps[i] - log.steps[i - 1]));
     }
-    if (gaps.empty())
+    const auto summary = test_support::Summarize(gaps);
+    if (!summary)
         return;
     const double total = Millis(log.steps.back() - log.steps.front());
-    std::sort(gaps.begin(), gaps.end());
     const auto late = std::count_if(gaps.begin(), gaps.end(), [](double g) { return g > 20; });
     std::printf(
         "paddle under the ball: %zu intervals, mean %.3f ms, median %.3f ms, p99 %.3f ms, "
         "best %.3f ms, worst %.3f ms, %lld over 20 ms; score %s, game %s\n",
-        gaps.size(), total / static_cast<double>(gaps.size()), gaps[gaps.size() / 2],
-        gaps[gaps.size() * 99 / 100], gaps.front(), gaps.back(), static_cast<long long>(late),
+        gaps.size(), total / static_cast<double>(gaps.size()), summary->median, summary->p99,
+        summary->best, summary->worst, static_cast<long long>(late),
         host.window()["score"].Caption().c_str(),
         host.window()["Timer1"].Enabled() ? "still running" : "over");
 }

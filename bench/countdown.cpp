@@ -4,7 +4,6 @@
 //   bench/countdown            (runs about 75 s; QT_QPA_PLATFORM=offscreen works)
 #include <QApplication>
 #include <QTimer>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "message_watch.h"
 #include "molegame/mole_game.h"
 #include "runtime/qt/qt_host.h"
+#include "support/interval_summary.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ double Countdown() {
     rt::qt::QtHost host(random);
     host.Open<molegame::MoleGame>();
     Clock::time_point shown{};
-    bench::QuitWhenMessageShown(shown);
+    bench::QuitWhenMessageShown(host, shown);
     const Clock::time_point started = Clock::now();
     host.dispatcher().Click(host.window()["start"].id());
     QApplication::exec();
@@ -59,12 +59,11 @@ void Jitter(int interval_ms, int ticks) {
     for (std::size_t i = 1; i < recorder.ticks.size(); ++i) {
         gaps.push_back(Millis(recorder.ticks[i] - recorder.ticks[i - 1]));
     }
-    std::sort(gaps.begin(), gaps.end());
-    if (gaps.empty())
+    const auto summary = test_support::Summarize(gaps);
+    if (!summary)
         return;
     std::printf("timer %4d ms: %4zu ticks, median %.3f ms, p99 %.3f ms, worst %.3f ms\n",
-                interval_ms, gaps.size() + 1, gaps[gaps.size() / 2], gaps[gaps.size() * 99 / 100],
-                gaps.back());
+                interval_ms, gaps.size() + 1, summary->median, summary->p99, summary->worst);
 }
 
 }  // namespace

@@ -3,18 +3,21 @@
 #pragma once
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTimer>
 #include <chrono>
+
+#include "runtime/qt/message_box.h"
+#include "runtime/qt/qt_host.h"
 
 namespace bench {
 
 // Polls every millisecond from the event loop, which keeps running inside the box.
-inline void QuitWhenMessageShown(std::chrono::steady_clock::time_point& shown) {
+inline void QuitWhenMessageShown(const rt::qt::QtHost& host,
+                                 std::chrono::steady_clock::time_point& shown) {
     auto* poll = new QTimer(qApp);
     poll->setTimerType(Qt::PreciseTimer);
-    QObject::connect(poll, &QTimer::timeout, [poll, &shown] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+    QObject::connect(poll, &QTimer::timeout, [poll, &host, &shown] {
+        if (rt::qt::MessageBox* box = host.message_box()) {
             shown = std::chrono::steady_clock::now();
             poll->stop();
             poll->deleteLater();

@@ -14,8 +14,14 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "WORBLANDEX <games@worblandex.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# dpkg-shlibdeps adds its list to this. Qt loads its platform plugins at run time, so
+# dpkg-shlibdeps cannot see the Wayland one; without it the games reach a Wayland
+# desktop only through Xwayland.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-wayland)
 # The windows name a Song (Ming) typeface; without one the Chinese captions fall back
-# to whatever face fontconfig finds.
+# to whatever face fontconfig finds. The games also take Noto Serif CJK SC, so the
+# face is recommended rather than required (apt installs recommended packages unless
+# told not to).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-arphic-uming)
 # CPack puts the summary first and indents these lines; an empty line becomes " .".
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -11,17 +11,12 @@
 #
 #   bench/startup/ball_cpu.sh BINDOLAY [SECONDS [FLOOR]]     (default 20 s of wall time)
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+[ -n "${X_SESSION:-}" ] || exec "$here/../../tests/support/x_session.sh" "$0" "$@"
 program=$1 seconds=${2:-20} floor=${3:-}
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-pids+=($!)
-read -r -t 10 display <&3
-export DISPLAY=":$display"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
 "$program" 2>/dev/null &
 pid=$!
 pids+=($pid)
@@ -58,7 +53,11 @@ printf 'idle window: %.2f %% of a core\n' "$idle_pct"
 printf 'ball in play: %.2f %% of a core over %d games, %.1f s of play (goal 1.5 %%)\n' \
     "$play_pct" "$games" "$(awk -v ns="$play_ns" 'BEGIN { print ns / 1e9 }')"
 if [ -n "$floor" ]; then
+    # Let the game's windows go before searching for the floor's: xdotool stops at a
+    # window that vanishes under it.
     kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    sleep 0.5
     "$floor" 2>/dev/null &
     pid=$!
     pids+=($pid)

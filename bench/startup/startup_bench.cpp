@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "support/interval_summary.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -83,16 +85,10 @@ Sample RunOnce(xcb_connection_t* x, xcb_window_t root, const Program& program) {
     return sample;
 }
 
-template <typename T>
-T Median(std::vector<T> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
+    const int runs = std::max(1, argc > 1 ? std::atoi(argv[1]) : 15);
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x)) {
         std::fprintf(stderr, "no X display (run under xvfb-run -a)\n");
@@ -124,23 +120,22 @@ int main(int argc, char** argv) {
             std::vector<double> v;
             for (const Sample& e : s)
                 v.push_back(e.ms);
-            return Median(v);
+            return test_support::Summarize(v)->median;
         };
         auto kib = [](const std::vector<Sample>& s) {
-            std::vector<long> v;
+            std::vector<double> v;
             for (const Sample& e : s)
-                v.push_back(e.peak_kib);
-            return Median(v);
+                v.push_back(static_cast<double>(e.peak_kib));
+            return test_support::Summarize(v)->median;
         };
         const double floor_ms = ms(floor_samples), game_ms = ms(game_samples);
-        const long floor_kib = kib(floor_samples), game_kib = kib(game_samples);
-        std::printf("%-14s start-up %7.1f ms  peak RSS %7ld KiB\n", pair[0].name, floor_ms,
+        const double floor_kib = kib(floor_samples), game_kib = kib(game_samples);
+        std::printf("%-14s start-up %7.1f ms  peak RSS %7.0f KiB\n", pair[0].name, floor_ms,
                     floor_kib);
-        std::printf("%-14s start-up %7.1f ms  peak RSS %7ld KiB\n", pair[1].name, game_ms,
+        std::printf("%-14s start-up %7.1f ms  peak RSS %7.0f KiB\n", pair[1].name, game_ms,
                     game_kib);
         std::printf("%-14s ratio    %7.3f     ratio    %7.3f   (goals 1.10 and 1.15)\n", "",
-                    game_ms / floor_ms,
-                    static_cast<double>(game_kib) / static_cast<double>(floor_kib));
+                    game_ms / floor_ms, game_kib / floor_kib);
     }
     xcb_disconnect(x);
     return 0;

@@ -15,6 +15,7 @@
 
 #include "ballgame/ball_game.h"
 #include "runtime/core/random.h"
+#include "runtime/qt/message_box.h"
 #include "runtime/qt/qt_host.h"
 
 namespace ballgame {
@@ -142,7 +143,12 @@ TEST_F(BallWindowQtTest, PaddleKeysReachTheGameWithAndWithoutShift) {
     EXPECT_EQ(host.view("ban")->x(), static_cast<int>(std::lround((2280 - 65) / 15.0)));
 }
 
-TEST_F(BallWindowQtTest, NothingReachesTheGameWhileGameOverIsShown) {
+// That nothing reaches the game while its box is up is the dispatcher's rule, which the
+// headless tests check. What only the real window shows: the box runs a nested event
+// loop in which Qt's own check timer keeps firing and the window system keeps delivering
+// keys and clicks; the host holds all of them, and once the box closes the held check
+// comes once and at once.
+TEST_F(BallWindowQtTest, GameOverBoxHoldsQtTimerTicksAndInputThenReleasesOneCheck) {
     // Every extreme-save check is counted and timed.
     QElapsedTimer clock;
     clock.start();
@@ -169,7 +175,7 @@ TEST_F(BallWindowQtTest, NothingReachesTheGameWhileGameOverIsShown) {
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* box = QApplication::activeModalWidget();
+        QWidget* box = host.message_box();
         if (!box)
             return;
         poll.stop();

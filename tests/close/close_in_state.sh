@@ -6,10 +6,11 @@
 #
 #   close_in_state.sh PROGRAM kestrafel|bindolay idle|playing|king|message
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+[ -n "${X_SESSION:-}" ] || exec "$here/../support/x_session.sh" "$0" "$@"
 TMPDIR_CLOSE=$(mktemp -d)
 
 program=$1 game=$2 state=$3
-here=$(cd "$(dirname "$0")" && pwd)
 # How long the program may take to end before it counts as hanging, seconds.
 exit_limit=3
 
@@ -23,14 +24,6 @@ cleanup() {
     rm -rf "$TMPDIR_CLOSE"
 }
 trap cleanup EXIT
-
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-pids+=($!)
-read -r -t 10 display <&3
-export DISPLAY=":$display"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
 
 "$program" >"$TMPDIR_CLOSE/out" 2>&1 &
 game_pid=$!

@@ -3,14 +3,27 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "ballgame/ball_constants.h"
 #include "runtime/core/number_text.h"
 
 namespace fuzz {
 
-using namespace ballgame;
+namespace {
 
-BallInvariants::BallInvariants(BallGame& game) : game_(game), form_(game.window()) {}
+// A step's magnitude at the start of a game, and what each fifth catch adds to it, twips.
+constexpr int kStartSpeed = 38;
+constexpr int kSpeedUp = 2;
+// The paddle's move per key press at the start of a game, and what each speed-up adds.
+constexpr double kStartPaddleStep = 65;
+constexpr double kPaddleStepUp = 6.5;
+// The walls, against the ball's top-left corner, and the line below which it has fallen.
+constexpr float kTopWall = 0;
+constexpr float kLeftWall = -300;
+constexpr float kRightWall = 7300;
+constexpr float kFallLine = 4000;
+
+}  // namespace
+
+BallInvariants::BallInvariants(ballgame::BallGame& game) : game_(game), form_(game.window()) {}
 
 std::string BallInvariants::Variables() const {
     return std::to_string(game_.dy.value()) + " " + std::to_string(game_.dx.value()) + " " +
@@ -23,9 +36,9 @@ std::string BallInvariants::Check(std::int64_t) {
     const rt::Control& timer1 = form_["Timer1"];
     const rt::Control& timer2 = form_["Timer2"];
     const bool running = timer1.Enabled();
-    if (!timer2.Enabled() || timer2.Interval() != kCheckInterval)
+    if (!timer2.Enabled() || timer2.Interval() != 500)
         return "Timer2 is not running at 500 ms";
-    if (timer1.Interval() != kStepInterval)
+    if (timer1.Interval() != 15)
         return "Timer1's interval is " + std::to_string(timer1.Interval());
     if (form_["ball"].Visible() != running)
         return "the ball's visibility differs from Timer1";
@@ -42,7 +55,7 @@ std::string BallInvariants::Check(std::int64_t) {
     const std::string& caption = form_["restart"].Caption();
     if (caption != (started_once_ ? "restart" : "start"))
         return "the button reads \"" + caption + "\"";
-    if (game_.catchcount < 0 || game_.catchcount >= kCatchesPerSpeedUp) {
+    if (game_.catchcount < 0 || game_.catchcount >= 5) {
         return "catchcount is " + std::to_string(game_.catchcount.value());
     }
 

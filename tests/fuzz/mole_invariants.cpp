@@ -1,24 +1,30 @@
 #include "mole_invariants.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
 
-#include "molegame/mole_constants.h"
 #include "runtime/core/number_text.h"
 
 namespace fuzz {
 
 namespace {
 
-using namespace molegame;
+using test_support::MolePhase;
 
 constexpr const char* kLevels[] = {"easy", "normal", "hard", "lunatic"};
-constexpr int kLevelIntervals[] = {kEasyInterval, kNormalInterval, kHardInterval, kLunaticInterval};
-constexpr const char* kKingParts[] = {"dishuking", "showkinghp", "Label3"};
+// The ms between mole ticks that each level stands for, from a game's first hit on.
+constexpr int kLevelIntervals[] = {1500, 1100, 800, 550};
 constexpr std::int64_t kGameMs = 60000;
+// The score box shows five times hitcount: +15 for a mole, +50 for a king, -25 a miss.
+constexpr int kPointsPerUnit = 5;
+// hitcount stops here, so that the box still fits in 16 bits: it shows at most +-32765.
+constexpr int kHitcountLimit = 6553;
 
 }  // namespace
 
-MoleInvariants::MoleInvariants(MoleGame& game) : game_(game), form_(game.window()) {}
+MoleInvariants::MoleInvariants(molegame::MoleGame& game) : game_(game), form_(game.window()) {}
 
 std::string MoleInvariants::Variables() const {
     return std::to_string(game_.hitcount.value()) + " " + std::to_string(game_.kinghp.value()) +
@@ -38,12 +44,13 @@ std::string MoleInvariants::Check(std::int64_t now) {
         return "hitcount is " + std::to_string(game_.hitcount.value());
     }
     const int interval = form_["Timer1"].Interval();
-    if (interval != 800 && interval != kLunaticInterval && interval != kEasyInterval &&
-        interval != kNormalInterval) {
+    // Designed at 800 ms; the first hit of a game sets it to the level's interval.
+    if (std::find(std::begin(kLevelIntervals), std::end(kLevelIntervals), interval) ==
+        std::end(kLevelIntervals)) {
         return "Timer1's interval is " + std::to_string(interval);
     }
     const bool playing = form_["Timer2"].Enabled();
-    if (playing && phase_ == Phase::Idle) {
+    if (playing && phase_ == MolePhase::Idle) {
         started_once_ = true;
         started_at_ = now;
         score_box_stale_ = true;
@@ -65,15 +72,15 @@ std::string MoleInvariants::CheckScore() {
     const std::string& box = form_["xianshicishu"].Text();
     if (hitcount != last_hitcount_)
         score_box_stale_ = false;
-    const int change = hitcount - last_hitcount_;
+    const int points = (hitcount - last_hitcount_) * kPointsPerUnit;
     last_hitcount_ = hitcount;
-    if (change == kMoleHitUnits)
+    if (points == 15)
         ++reached_["mole hits"];
-    if (change == kKingDefeatUnits)
+    if (points == 50)
         ++reached_["kings defeated"];
-    if (change == kMissUnits)
+    if (points == -25)
         ++reached_["misses"];
-    if (box == rt::NumberText(rt::Int16(kScoreFactor * hitcount)))
+    if (box == rt::NumberText(rt::Int16(kPointsPerUnit * hitcount)))
         return {};
     if (score_box_stale_ && box == score_box_at_start_)
         return {};
@@ -87,8 +94,7 @@ std::string MoleInvariants::CheckPlaying(std::int64_t now) {
     }
     // With no late ticks, the time box has lost one tenth for every 100 ms since Start.
     const double left = rt::TextNumber(form_["TimeBox"].Text());
-    const double expected =
-        kGameSeconds - kCountdownStep * static_cast<double>((now - started_at_) / 100);
+    const double expected = 60 - 0.1 * static_cast<double>((now - started_at_) / 100);
     if (std::fabs(left - expected) > 1e-9 || left <= 0) {
         return "the time box reads " + form_["TimeBox"].Text() + " " +
                std::to_string(now - started_at_) + " ms after Start";
@@ -105,29 +111,10 @@ std::string MoleInvariants::CheckPlaying(std::int64_t now) {
                kLevels[level];
     }
 
-    const rt::Control& timer1 = form_["Timer1"];
-    const rt::Control& boss = form_["BossTimer"];
-    const rt::Control& mole = form_["dishutupian"];
-    int king_parts_shown = 0;
-    for (const char* name : kKingParts)
-        king_parts_shown += form_[name].Visible() ? 1 : 0;
-
-    Phase phase;
-    if (timer1.Enabled() && !boss.Enabled() && king_parts_shown == 0) {
-        phase = Phase::Mole;
-    } else if (!timer1.Enabled() && boss.Enabled() && boss.Interval() == kKingFirstTick &&
-               !mole.Visible() && king_parts_shown == 0) {
-        phase = Phase::KingCalled;
-    } else if (!timer1.Enabled() && boss.Enabled() && boss.Interval() == kKingRepeat &&
-               !mole.Visible() && king_parts_shown == 3) {
-        phase = Phase::King;
-    } else {
-        return "no phase: Timer1 " + std::string(timer1.Enabled() ? "on" : "off") + ", BossTimer " +
-               (boss.Enabled() ? "on at " + std::to_string(boss.Interval()) : "off") + ", mole " +
-               (mole.Visible() ? "shown" : "hidden") + ", " + std::to_string(king_parts_shown) +
-               " of the king's parts shown";
-    }
-    if (phase == Phase::King) {
+    const std::optional<MolePhase> phase = test_support::PhaseOf(form_);
+    if (!phase || *phase == MolePhase::Idle)
+        return test_support::PhaseName(form_) + " with the countdown running";
+    if (*phase == MolePhase::King) {
         if (game_.kinghp < 1)
             return "the king stands with kinghp " + std::to_string(game_.kinghp.value());
         if (form_["showkinghp"].Caption() != rt::NumberText(game_.kinghp)) {
@@ -135,24 +122,18 @@ std::string MoleInvariants::CheckPlaying(std::int64_t now) {
                    std::to_string(game_.kinghp.value());
         }
     }
-    if (phase != Phase::Mole && phase_ == Phase::Mole)
+    if (*phase != MolePhase::Mole && phase_ == MolePhase::Mole)
         ++reached_["kings called"];
-    phase_ = phase;
+    phase_ = *phase;
     return {};
 }
 
 std::string MoleInvariants::CheckIdle() const {
-    for (const char* timer : {"Timer1", "Timer2", "BossTimer"}) {
-        if (form_[timer].Enabled())
-            return std::string(timer) + " runs while idle";
-    }
+    if (test_support::PhaseOf(form_) != MolePhase::Idle)
+        return test_support::PhaseName(form_) + " between games";
     for (const char* name : {"start", "easy", "normal", "hard", "lunatic"}) {
         if (!form_[name].Visible())
             return std::string(name) + " is hidden while idle";
-    }
-    for (const char* name : {"dishutupian", "dishuking", "showkinghp", "Label3"}) {
-        if (form_[name].Visible())
-            return std::string(name) + " is shown while idle";
     }
     const std::string& time = form_["TimeBox"].Text();
     if (time != (started_once_ ? "0" : "3"))
@@ -161,19 +142,16 @@ std::string MoleInvariants::CheckIdle() const {
 }
 
 std::string MoleInvariants::CheckMessage(std::string_view text, std::int64_t now) {
-    phase_ = Phase::Idle;
+    phase_ = MolePhase::Idle;
     ++reached_["games over"];
     if (text != "游戏结束！")
         return "unexpected text";
     if (now - started_at_ != kGameMs) {
         return "the game lasted " + std::to_string(now - started_at_) + " ms";
     }
-    for (const char* timer : {"Timer1", "Timer2", "BossTimer"}) {
-        if (form_[timer].Enabled())
-            return std::string(timer) + " still runs";
-    }
-    for (const char* name : {"dishutupian", "dishuking", "showkinghp", "Label3", "start", "easy",
-                             "normal", "hard", "lunatic"}) {
+    if (test_support::PhaseOf(form_) != MolePhase::Idle)
+        return test_support::PhaseName(form_) + " under the game-over box";
+    for (const char* name : {"start", "easy", "normal", "hard", "lunatic"}) {
         if (form_[name].Visible())
             return std::string(name) + " is shown";
     }

@@ -7,6 +7,7 @@
 
 #include "molegame/mole_game.h"
 #include "stream_runner.h"
+#include "support/mole_phase.h"
 
 namespace fuzz {
 
@@ -20,15 +21,13 @@ public:
     std::map<std::string, long> Reached() const override { return reached_; }
 
 private:
-    enum class Phase { Idle, Mole, KingCalled, King };
-
     std::string CheckPlaying(std::int64_t now);
     std::string CheckIdle() const;
     std::string CheckScore();
 
     molegame::MoleGame& game_;
     rt::Window& form_;
-    Phase phase_ = Phase::Idle;
+    test_support::MolePhase phase_ = test_support::MolePhase::Idle;
     bool started_once_ = false;
     std::int64_t started_at_ = 0;
     int last_hitcount_ = 0;

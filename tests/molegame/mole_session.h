@@ -8,6 +8,7 @@
 #include "molegame/mole_game.h"
 #include "runtime/sim/fixed_draws.h"
 #include "runtime/sim/headless_host.h"
+#include "support/mole_phase.h"
 
 namespace mole_test {
 
@@ -32,6 +33,8 @@ public:
     std::string Time() { return (*this)["TimeBox"].Text(); }
     void Miss() { host.ClickAt(kLawnX, kLawnY); }
     void HitMole() { host.ClickOn("dishutupian"); }
+    // The phase's name, as test_support::PhaseName gives it.
+    std::string Phase() { return test_support::PhaseName(host.window()); }
 
     // Advances the clock a millisecond at a time up to the next mole or king tick (each
     // reseeds once) and returns how long that took, or -1 after 20 s without one.

@@ -13,53 +13,28 @@ using mole_test::MoleSession;
 using mole_test::MoleTest;
 using rt::FixedDraws;
 
-// Names the phase that the timers and pictures show, or lists them when they fit none.
-std::string Phase(MoleSession& s) {
-    const bool timer1 = s["Timer1"].Enabled();
-    const bool boss = s["BossTimer"].Enabled();
-    const int boss_interval = s["BossTimer"].Interval();
-    const bool mole = s["dishutupian"].Visible();
-    const bool king =
-        s["dishuking"].Visible() && s["showkinghp"].Visible() && s["Label3"].Visible();
-    const bool no_king =
-        !s["dishuking"].Visible() && !s["showkinghp"].Visible() && !s["Label3"].Visible();
-    if (timer1 && !boss && no_king)
-        return mole ? "mole phase" : "mole phase, mole hidden";
-    if (!timer1 && boss && boss_interval == 10 && !mole && no_king)
-        return "king called";
-    if (!timer1 && boss && boss_interval == 5000 && !mole && king)
-        return "king phase";
-    if (!timer1 && !boss && !s["Timer2"].Enabled() && !mole && no_king)
-        return "idle";
-    return "Timer1 " + std::to_string(timer1) + ", BossTimer " + std::to_string(boss) + " at " +
-           std::to_string(boss_interval) + ", mole " + std::to_string(mole) + ", king " +
-           std::to_string(s["dishuking"].Visible()) + ", hp " +
-           std::to_string(s["showkinghp"].Visible()) + ", banner " +
-           std::to_string(s["Label3"].Visible());
-}
-
 void ExpectPlace(MoleSession& s, const char* picture, float left, float top) {
     EXPECT_EQ(s[picture].Left(), left) << picture;
     EXPECT_EQ(s[picture].Top(), top) << picture;
 }
 
 TEST_F(MoleTest, PhasesFollowTheMoleTickTheKingTickAndTheDefeat) {
-    EXPECT_EQ(Phase(*this), "idle");
+    EXPECT_EQ(Phase(), "idle");
     Start("normal");
-    EXPECT_EQ(Phase(*this), "mole phase");
+    EXPECT_EQ(Phase(), "mole phase");
     host.Advance(800);
-    EXPECT_EQ(Phase(*this), "mole phase");
+    EXPECT_EQ(Phase(), "mole phase");
     ExpectPlace(*this, "dishutupian", 4750, 3150);
 
     // Call the king; its first tick draws 7 hit points and the place (1900, 2290).
     draws.Set({0.01f, 0.4f, 0.2f, 0.3f});
     host.Advance(800);
-    EXPECT_EQ(Phase(*this), "king called");
+    EXPECT_EQ(Phase(), "king called");
     ExpectPlace(*this, "dishutupian", 4750, 3150);  // not moved
     host.Advance(9);
-    EXPECT_EQ(Phase(*this), "king called");
+    EXPECT_EQ(Phase(), "king called");
     host.Advance(1);
-    EXPECT_EQ(Phase(*this), "king phase");
+    EXPECT_EQ(Phase(), "king phase");
     EXPECT_EQ((*this)["showkinghp"].Caption(), "7");
     ExpectPlace(*this, "dishuking", 1900, 2290);
 
@@ -68,33 +43,33 @@ TEST_F(MoleTest, PhasesFollowTheMoleTickTheKingTickAndTheDefeat) {
     host.Advance(4999);
     EXPECT_EQ((*this)["showkinghp"].Caption(), "7");
     host.Advance(1);
-    EXPECT_EQ(Phase(*this), "king phase");
+    EXPECT_EQ(Phase(), "king phase");
     EXPECT_EQ((*this)["showkinghp"].Caption(), "9");
     ExpectPlace(*this, "dishuking", 4750, 3150);
 
     for (int click = 0; click < 9; ++click)
         host.ClickOn("dishuking");
-    EXPECT_EQ(Phase(*this), "mole phase, mole hidden");
+    EXPECT_EQ(Phase(), "mole phase, mole hidden");
     EXPECT_EQ(MsToNextTick(), 800);  // the defeat starts Timer1 with the interval it had
-    EXPECT_EQ(Phase(*this), "mole phase");
+    EXPECT_EQ(Phase(), "mole phase");
 }
 
 TEST_F(MoleTest, GameEndingWhileTheKingStandsLeavesNoKingForTheNextGame) {
     Start("normal");
     draws.Set({0.01f, 0.5f, 0.5f, 0.5f});  // every tick calls or places the king
     host.Advance(810);
-    ASSERT_EQ(Phase(*this), "king phase");
+    ASSERT_EQ(Phase(), "king phase");
     std::string during_box;
-    host.OnMessage([&](std::string_view) { during_box = Phase(*this); });
+    host.OnMessage([&](std::string_view) { during_box = Phase(); });
     PlayToTheEnd(810);
     EXPECT_EQ(during_box, "idle");
-    EXPECT_EQ(Phase(*this), "idle");
+    EXPECT_EQ(Phase(), "idle");
 
     draws.Set({0.5f});
     Start("normal");
-    EXPECT_EQ(Phase(*this), "mole phase");
+    EXPECT_EQ(Phase(), "mole phase");
     host.Advance(800);
-    EXPECT_EQ(Phase(*this), "mole phase");
+    EXPECT_EQ(Phase(), "mole phase");
 }
 
 TEST_F(MoleTest, KingFallsAtTheSeventhOfSevenClicksAndScoresFifty) {
@@ -215,7 +190,7 @@ TEST(MoleDrawTest, ExtremeDrawsStayWithinTheRanges) {
         king.Start("normal");
         king.draws.Set({0.0f, c.draw, c.draw, c.draw});  // 0 calls the king
         king.host.Advance(810);
-        ASSERT_EQ(Phase(king), "king phase");
+        ASSERT_EQ(king.Phase(), "king phase");
         ExpectPlace(king, "dishuking", c.left, c.top);
         EXPECT_EQ(king["showkinghp"].Caption(), std::to_string(c.king_hp));
     }
@@ -231,7 +206,7 @@ TEST(MoleDrawTest, KingChanceIsComparedInSinglePrecision) {
         s.Start("normal");
         s.draws.Set({draw, 0.5f, 0.5f});
         s.host.Advance(800);
-        EXPECT_EQ(Phase(s), phase) << "draw " << draw;
+        EXPECT_EQ(s.Phase(), phase) << "draw " << draw;
     }
 }
 

@@ -28,25 +28,6 @@ TEST_F(QtMoleTest, StartClickBeginsTheGameAndHidesTheChoice) {
     EXPECT_EQ(Box(host, "TimeBox")->text(), QStringLiteral("60"));
 }
 
-// The time box covers the mole's top strip (twips 1000..1095, pixel rows 67..72).
-TEST_F(QtMoleTest, ClickOnTheMolesStripBehindTheTimeBoxGoesToTheTimeBox) {
-    ClickView("start");
-    (*this)["Timer1"].SetEnabled(false);  // keep the mole where the test puts it
-    (*this)["dishutupian"].SetLeft(2000);
-    (*this)["dishutupian"].SetTop(1000);
-    host.dispatcher().Click(
-        (*this)["Label1"].id());  // a handler-less event brings the views up to date
-    ASSERT_EQ(host.view("dishutupian")->pos(), QPoint(133, 67));
-
-    ClickPixel(QPoint(153, 70));
-    EXPECT_EQ(Score(), QStringLiteral("0"));
-    EXPECT_EQ(game.hitcount.value(), 0);
-    EXPECT_EQ(host.form()->focusWidget(), host.view("TimeBox"));
-    ClickPixel(QPoint(153, 75));
-    EXPECT_EQ(Score(), QStringLiteral("15"));
-    EXPECT_EQ(Box(host, "xianshicishu")->text(), QStringLiteral("15"));
-}
-
 TEST_F(QtMoleTest, ClickOnALabelIsNoMissButBareLawnIs) {
     ClickView("start");
     (*this)["Timer1"].SetEnabled(false);

@@ -4,38 +4,27 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMessageBox>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <optional>
 
+#include "runtime/qt/message_box.h"
 #include "runtime/qt/qt_host.h"
-#include "runtime/recording_game.h"
 #include "runtime/sim/fixed_draws.h"
+#include "support/control_builders.h"
+#include "support/recording_game.h"
 
 namespace {
 
-using rt::ControlKind;
+using test_support::Button;
+using test_support::Timer;
 
 const rt::ControlSpec kControls[] = {
-    {.name = "show",
-     .kind = ControlKind::CommandButton,
-     .left = 0,
-     .top = 0,
-     .width = 1500,
-     .height = 750,
-     .tab_index = 0,
-     .caption = "show"},
-    {.name = "other",
-     .kind = ControlKind::CommandButton,
-     .left = 3000,
-     .top = 0,
-     .width = 1500,
-     .height = 750,
-     .tab_index = 1,
-     .caption = "other"},
-    {.name = "Tick", .kind = ControlKind::Timer, .interval = 100},
+    Button("show", 0, 0, 1500, 750, 0),
+    Button("other", 3000, 0, 1500, 750, 1),
+    Timer("Tick", 100),
 };
 
 const rt::WindowSpec kModalWindow = {.name = "Form1",
@@ -46,7 +35,7 @@ const rt::WindowSpec kModalWindow = {.name = "Form1",
                                      .key_preview = true,
                                      .controls = kControls};
 
-using Game = rt_test::RecordingGame<kModalWindow>;
+using Game = test_support::RecordingGame<kModalWindow>;
 
 class QtModalTest : public ::testing::Test {
 protected:
@@ -94,20 +83,21 @@ TEST_F(QtModalTest, NothingReachesTheGameWhileTheBoxIsUpAndADueTickComesOnceAfte
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        rt::qt::MessageBox* box = host.message_box();
         if (!box)
             return;
         poll.stop();
         box_seen = true;
-        EXPECT_EQ(box->text(), QStringLiteral("box text"));
+        const QList<QLabel*> labels = box->findChildren<QLabel*>();
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels[0]->text(), QStringLiteral("box text"));
         EXPECT_EQ(box->windowTitle(), QStringLiteral("Test title"));
-        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
-        EXPECT_EQ(box->buttons().size(), 1);
+        EXPECT_EQ(box->findChildren<QAbstractButton*>().size(), 1);
         QTest::mouseClick(window(), Qt::LeftButton, {}, CentreOf("other"));
         QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(350, 150));  // bare window
         QTest::keyClick(window(), 'a');
         QTest::qWait(330);
-        box->button(QMessageBox::Ok)->click();
+        box->ok()->click();
     });
     poll.start();
     QTest::mouseClick(window(), Qt::LeftButton, {}, CentreOf("show"));

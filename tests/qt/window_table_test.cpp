@@ -100,9 +100,9 @@ TEST_F(QtMoleTest, SiblingWidgetsAreStackedFrontToBackAsDesigned) {
 
 TEST(EmbeddedPicturesTest, EveryPictureDecodesAtItsSize) {
     const std::pair<const char*, QSize> pictures[] = {
-        {":/lawn.jpg", QSize(700, 525)},
-        {":/mole.jpg", QSize(50, 59)},
-        {":/king.jpg", QSize(75, 88)},
+        {":/lawn.jpg", QSize(700, 525)}, {":/lawn@2x.jpg", QSize(1400, 1050)},
+        {":/mole.jpg", QSize(50, 59)},   {":/mole@2x.jpg", QSize(100, 118)},
+        {":/king.jpg", QSize(75, 88)},   {":/king@2x.jpg", QSize(150, 176)},
     };
     for (const auto& [path, size] : pictures) {
         QImageReader reader(QString::fromLatin1(path));

@@ -4,94 +4,34 @@
 #include <string>
 #include <vector>
 
-#include "recording_game.h"
 #include "runtime/sim/fixed_draws.h"
 #include "runtime/sim/headless_host.h"
+#include "support/control_builders.h"
+#include "support/recording_game.h"
 
 namespace {
 
-using rt::ControlKind;
+using namespace test_support;
 
 // Places in twips. Several controls overlap on purpose; see the cases below.
 const rt::ControlSpec kControls[] = {
-    {.name = "ring",
-     .kind = ControlKind::Shape,
-     .left = 2000,
-     .top = 2000,
-     .width = 1000,
-     .height = 1000,
-     .shape = rt::ShapeKind::Circle},
-    {.name = "first",
-     .kind = ControlKind::CommandButton,
-     .left = 6000,
-     .top = 0,
-     .width = 1000,
-     .height = 1000,
-     .tab_index = 0},
-    {.name = "second",
-     .kind = ControlKind::CommandButton,
-     .left = 6500,
-     .top = 0,
-     .width = 1000,
-     .height = 1000,
-     .tab_index = 1},
-    {.name = "label",
-     .kind = ControlKind::Label,
-     .left = 0,
-     .top = 0,
-     .width = 2000,
-     .height = 1000,
-     .caption = "label",
-     .transparent = true},
-    {.name = "picture",
-     .kind = ControlKind::PictureBox,
-     .left = 1500,
-     .top = 0,
-     .width = 1000,
-     .height = 1000},
-    {.name = "covered",
-     .kind = ControlKind::Label,
-     .left = 2000,
-     .top = 2000,
-     .width = 2000,
-     .height = 1000,
-     .caption = "under the ring",
-     .transparent = true},
-    {.name = "hidden",
-     .kind = ControlKind::PictureBox,
-     .left = 4000,
-     .top = 2000,
-     .width = 1000,
-     .height = 1000,
-     .visible = false},
-    {.name = "under",
-     .kind = ControlKind::Label,
-     .left = 4500,
-     .top = 2000,
-     .width = 1000,
-     .height = 1000,
-     .caption = "under"},
-    {.name = "ghost",
-     .kind = ControlKind::Label,
-     .left = 8000,
-     .top = 2000,
-     .width = 1000,
-     .height = 1000,
-     .caption = "ghost",
-     .visible = false},
-    {.name = "lone",
-     .kind = ControlKind::Shape,
-     .left = 0,
-     .top = 2000,
-     .width = 1000,
-     .height = 1000},
-    {.name = "Tick", .kind = ControlKind::Timer, .interval = 100},
+    Shape("ring", 2000, 2000, 1000, 1000, rt::ShapeKind::Circle),
+    Button("first", 6000, 0, 1000, 1000, 0),
+    Button("second", 6500, 0, 1000, 1000, 1),
+    Transparent(Label("label", 0, 0, 2000, 1000)),
+    Picture("picture", 1500, 0, 1000, 1000),
+    Transparent(Label("covered", 2000, 2000, 2000, 1000)),  // under the ring
+    Hidden(Picture("hidden", 4000, 2000, 1000, 1000)),
+    Label("under", 4500, 2000, 1000, 1000),
+    Hidden(Label("ghost", 8000, 2000, 1000, 1000)),
+    Shape("lone", 0, 2000, 1000, 1000),
+    Timer("Tick", 100),
 };
 
 const rt::WindowSpec kHitWindow = {
     .name = "Form1", .caption = "hits", .width = 10000, .height = 4000, .controls = kControls};
 
-using Game = rt_test::RecordingGame<kHitWindow>;
+using Game = RecordingGame<kHitWindow>;
 
 struct Point {
     float x, y;

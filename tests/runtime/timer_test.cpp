@@ -5,34 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "recording_game.h"
 #include "runtime/core/int16.h"
 #include "runtime/sim/fixed_draws.h"
 #include "runtime/sim/headless_host.h"
+#include "support/control_builders.h"
+#include "support/recording_game.h"
 
 namespace {
 
-using rt::ControlKind;
-
 const rt::ControlSpec kControls[] = {
-    {.name = "press",
-     .kind = ControlKind::CommandButton,
-     .left = 0,
-     .top = 0,
-     .width = 1000,
-     .height = 1000,
-     .tab_index = 0,
-     .caption = "press"},
-    {.name = "other",
-     .kind = ControlKind::CommandButton,
-     .left = 2000,
-     .top = 0,
-     .width = 1000,
-     .height = 1000,
-     .tab_index = 1,
-     .caption = "other"},
-    {.name = "Tick", .kind = ControlKind::Timer, .interval = 100},
-    {.name = "Slow", .kind = ControlKind::Timer, .interval = 300},
+    test_support::Button("press", 0, 0, 1000, 1000, 0),
+    test_support::Button("other", 2000, 0, 1000, 1000, 1),
+    test_support::Timer("Tick", 100),
+    test_support::Timer("Slow", 300),
 };
 
 const rt::WindowSpec kTimerWindow = {.name = "Form1",
@@ -42,7 +27,7 @@ const rt::WindowSpec kTimerWindow = {.name = "Form1",
                                      .key_preview = true,
                                      .controls = kControls};
 
-using Game = rt_test::RecordingGame<kTimerWindow>;
+using Game = test_support::RecordingGame<kTimerWindow>;
 using Entry = Game::Entry;
 
 class TimerTest : public ::testing::Test {

@@ -1,4 +1,4 @@
-// A game that records every event its window delivers, for tests of the runtime.
+// A game that records every event its window delivers, for tests of the runtime and its hosts.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 #include "runtime/core/random.h"
 #include "runtime/core/window.h"
 
-namespace rt_test {
+namespace test_support {
 
 // Every control's Click (or Timer, for timers), the window's Click and its KeyDown are
 // bound. Each event is logged as "<source> <event>" with the time the test's clock gives.
@@ -68,4 +68,4 @@ private:
     std::map<std::string, std::function<void()>> actions_;
 };
 
-}  // namespace rt_test
+}  // namespace test_support

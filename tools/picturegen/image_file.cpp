@@ -1,0 +1,24 @@
+#include "image_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <cstdio>
+
+namespace picturegen {
+
+bool WriteImage(const QImage& image, const QString& path, const char* format, int quality) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImageWriter writer(path, format);
+    if (quality >= 0)
+        writer.setQuality(quality);
+    if (!writer.write(image)) {
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path),
+                     qPrintable(writer.errorString()));
+        return false;
+    }
+    std::printf("wrote %s (%lld bytes)\n", qPrintable(path), QFileInfo(path).size());
+    return true;
+}
+
+}  // namespace picturegen

@@ -1,0 +1,13 @@
+// Writing a picture to disk, creating its folder, with a line on the console.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace picturegen {
+
+// Writes `image` in `format` ("jpeg", "png"); `quality` < 0 keeps the writer's
+// default. Reports the file and its size, or the reason it failed.
+bool WriteImage(const QImage& image, const QString& path, const char* format, int quality);
+
+}  // namespace picturegen

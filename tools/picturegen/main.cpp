@@ -1,0 +1,75 @@
+// picturegen - draws the games' pictures and program icons procedurally.
+//
+// Every image is computed from fixed random seeds, so repeated runs write
+// byte-identical files. Given the project root directory, it (re)writes:
+//
+//   molegame/assets/lawn.jpg    700 x 525 lawn seen from a low, oblique angle
+//   molegame/assets/mole.jpg    50 x 59 groundhog facing the viewer
+//   molegame/assets/king.jpg    75 x 88 the same groundhog wearing a crown
+//   molegame/assets/<name>@2x.jpg   each of them drawn again at twice the size,
+//                               for screens with two device pixels per pixel
+//   desktop/icons/app.ico       32x32 16 colours, 32x32 monochrome, 16x16 16 colours
+//   desktop/icons/hicolor/<N>x<N>/apps/app.png   N = 16, 32, 48, 64, 128, 256
+//
+// Usage:
+//   cmake --build build --target picturegen && build/tools/picturegen/picturegen .
+//
+// The program needs no display; it selects Qt's offscreen platform unless
+// QT_QPA_PLATFORM is already set.
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QString>
+#include <cstdio>
+#include <vector>
+
+#include "ico_writer.h"
+#include "icon.h"
+#include "icon_bitmap.h"
+#include "image_file.h"
+#include "lawn.h"
+#include "mole_pictures.h"
+
+using namespace picturegen;
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s PROJECT_ROOT\n", argv[0]);
+        return 2;
+    }
+    const QDir root(QString::fromLocal8Bit(argv[1]));
+    bool ok = true;
+
+    struct Picture {
+        const char* name;
+        QImage (*make)(int pixel_ratio);
+        int quality;
+    };
+    const Picture pictures[] = {
+        {"lawn", MakeLawn, 85}, {"mole", MakeMole, 92}, {"king", MakeKing, 92}};
+    for (const Picture& picture : pictures) {
+        for (const int ratio : {1, 2}) {
+            const QString file =
+                QStringLiteral("molegame/assets/%1%2.jpg")
+                    .arg(QLatin1String(picture.name),
+                         ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio));
+            ok &= WriteImage(picture.make(ratio), root.filePath(file), "jpeg", picture.quality);
+        }
+    }
+
+    const std::vector<IconBitmap> ico_images = {
+        ToVga(MakeIcon(32, true)),
+        ToMonochrome(MakeIcon(32, true)),
+        ToVga(MakeIcon(16, true)),
+    };
+    ok &= WriteIco(root.filePath("desktop/icons/app.ico"), ico_images);
+
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QString file = QStringLiteral("desktop/icons/hicolor/%1x%1/apps/app.png").arg(size);
+        ok &= WriteImage(MakeIcon(size, false), root.filePath(file), "png", -1);
+    }
+    return ok ? 0 : 1;
+}
