@@ -15,7 +15,7 @@ void FormSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), back_);
     if (!background_.isNull())
-        background_.Draw(painter, {0, 0}, devicePixelRatioF());
+        background_.Draw(painter, {0, 0});
 }
 
 }  // namespace rt::qt

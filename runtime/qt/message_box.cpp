@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QStyle>
 #include <QVBoxLayout>
+
 #include <algorithm>
+#include "title_bar.h"
+#include "title_bars.h"
 
 namespace rt::qt {
 
@@ -41,13 +44,21 @@ MessageBox::MessageBox(QWidget* owner, const QString& title, const QString& text
     ok_->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* body = new QWidget(this);
+    auto* layout = new QVBoxLayout(body);
     layout->addWidget(message);
     layout->addSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
     layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     const QMargins margins = layout->contentsMargins();
     message->setMinimumWidth(WidthForTitle(title) - margins.left() - margins.right());
+    if (DrawsOwnTitleBars()) {
+        FrameWithTitleBar(this, body);
+    } else {
+        auto* whole = new QVBoxLayout(this);
+        whole->setContentsMargins(0, 0, 0, 0);
+        whole->addWidget(body);
+    }
+    this->layout()->setSizeConstraint(QLayout::SetFixedSize);
     ok_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -20,7 +20,8 @@ const QPixmap& Picture::For(qreal device_pixel_ratio) const {
     return normal_;
 }
 
-void Picture::Draw(QPainter& painter, QPoint at, qreal device_pixel_ratio) const {
+void Picture::Draw(QPainter& painter, QPoint at) const {
+    const qreal device_pixel_ratio = painter.device()->devicePixelRatioF();
     const QPixmap& art = For(device_pixel_ratio);
     if (art.devicePixelRatio() != device_pixel_ratio)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -21,8 +21,9 @@ public:
     // by the painter where the ratio is below 2).
     const QPixmap& For(qreal device_pixel_ratio) const;
 
-    // Draws the picture at its natural logical size with its top-left corner at `at`.
-    void Draw(QPainter& painter, QPoint at, qreal device_pixel_ratio) const;
+    // Draws the picture at its natural logical size with its top-left corner at `at`, from
+    // the art for the painter's device.
+    void Draw(QPainter& painter, QPoint at) const;
 
 private:
     QPixmap normal_;

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -13,6 +12,7 @@
 #include "form_surface.h"
 #include "key_codes.h"
 #include "message_box.h"
+#include "title_bar.h"
 #include "units.h"
 
 namespace rt::qt {
@@ -46,7 +46,7 @@ QWidget* QtHost::form() const {
 }
 
 QWidget* QtHost::client() const {
-    return form_.get();
+    return client_;
 }
 
 QWidget* QtHost::view(std::string_view name) const {
@@ -59,13 +59,25 @@ void QtHost::BuildWindow() {
     QCoreApplication::setApplicationName(ToQString(spec.message_title));
     QGuiApplication::setDesktopFileName(ToQString(spec.desktop_id));
 
-    form_ = std::make_unique<FormSurface>(nullptr, Picture(spec.picture),
-                                          ToQColor(spec.back, QGuiApplication::palette()));
+    const Picture background(spec.picture);
+    const QColor back = ToQColor(spec.back, QGuiApplication::palette());
+    const QSize client_size(Pixels(spec.width), Pixels(spec.height));
+    if (DrawsOwnTitleBars()) {
+        form_ = std::make_unique<QWidget>();
+        client_ = new FormSurface(nullptr, background, back);
+        client_->setFixedSize(client_size);
+        FrameWithTitleBar(form_.get(), client_);
+    } else {
+        auto surface = std::make_unique<FormSurface>(nullptr, background, back);
+        client_ = surface.get();
+        client_->setFixedSize(client_size);
+        form_ = std::move(surface);
+    }
     form_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint);
     form_->setWindowTitle(ToQString(spec.caption));
-    form_->setWindowIcon(ProgramIcon());
-    form_->setFixedSize(Pixels(spec.width), Pixels(spec.height));
+    QApplication::setWindowIcon(ProgramIcon());
+    form_->setWindowIcon(QApplication::windowIcon());
     form_->setAccessibleName(ToQString(spec.caption));
     form_->setAccessibleDescription(ToQString(spec.description));
 
@@ -81,7 +93,7 @@ void QtHost::BuildWindow() {
             connect(timer, &QTimer::timeout, this, [this, &c] { dispatcher().Tick(c); });
             timers_[id] = timer;
         } else {
-            views_[id] = MakeView(c, form_.get());
+            views_[id] = MakeView(c, client_);
         }
     }
     // raise() puts a widget in front of its siblings, so raising back to front leaves
@@ -98,6 +110,7 @@ void QtHost::ShowWindow() {
     // sees each press, release and key, and each auto-repeat, exactly once, and no other
     // event of the application passes through it.
     form_->windowHandle()->installEventFilter(this);
+    form_->installEventFilter(this);
     SyncFocus();
 }
 
@@ -116,7 +129,7 @@ void QtHost::SyncFocus() {
     if (!form_ || !form_->isVisible())
         return;
     const int id = focus();
-    QWidget* wanted = id == kFormId ? form_.get() : views_[static_cast<std::size_t>(id)]->widget();
+    QWidget* wanted = id == kFormId ? client_ : views_[static_cast<std::size_t>(id)]->widget();
     if (form_->focusWidget() != wanted && wanted->isVisible())
         wanted->setFocus(Qt::OtherFocusReason);
 }
@@ -144,6 +157,10 @@ void QtHost::StopTimers() {
 }
 
 bool QtHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == form_.get() && event->type() == QEvent::WindowStateChange) {
+        KeepNormalState();
+        return false;
+    }
     if (form_ && watched == form_->windowHandle()) {
         if (event->type() == QEvent::Close) {
             Close();
@@ -167,7 +184,9 @@ bool QtHost::Translate(QEvent* event) {
                 result = dispatcher().in_message() ? InputResult::Dropped : InputResult::Passed;
                 break;
             }
-            const QPointF at = client()->mapFrom(form_.get(), mouse->position());
+            const QPointF at = client_->mapFrom(form_.get(), mouse->position());
+            if (!client_->rect().contains(at.toPoint()))
+                return false;  // the program's own title bar: a window matter
             const float x = TwipsAt(at.x());
             const float y = TwipsAt(at.y());
             // The second press of a double click is a press like the first.
@@ -198,6 +217,14 @@ bool QtHost::Translate(QEvent* event) {
     return result == InputResult::Taken;
 }
 
+// The window keeps its size: a request to maximise it or to fill the screen, from the
+// compositor or the window manager, leaves it as it is.
+void QtHost::KeepNormalState() {
+    const Qt::WindowStates state = form_->windowState();
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        form_->setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
 void QtHost::Close() {
     // Before anything else: no handler and no tick may run once the player has closed
     // the window, whatever was going on.
@@ -221,10 +248,17 @@ void QtHost::ShowMessage(std::string_view text) {
 
 void QtHost::Fatal(const std::exception& error) {
     StopTimers();
-    QMessageBox::critical(form_.get(), ToQString(window().spec().message_title),
-                          QStringLiteral("The game has stopped because of an error it cannot "
-                                         "recover from:\n\n") +
-                              QString::fromUtf8(error.what()));
+    const QString text = QStringLiteral(
+                             "The game has stopped because of an error it cannot recover "
+                             "from:\n\n") +
+                         QString::fromUtf8(error.what());
+    if (form_->isVisible()) {
+        MessageBox box(form_.get(), ToQString(window().spec().message_title), text);
+        box.Run();
+    } else {
+        MessageBox box(nullptr, ToQString(window().spec().message_title), text);
+        box.Run();
+    }
     QCoreApplication::exit(1);
 }
 

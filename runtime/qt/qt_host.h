@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/core/game_host.h"
+#include "title_bars.h"
 
 namespace rt::qt {
 
@@ -22,8 +23,8 @@ public:
     explicit QtHost(Random& random);
     ~QtHost() override;
 
-    // The game window, and its client area (the same widget where the window system
-    // draws the title bar).
+    // The game window, and its client area: the same widget where the window system draws
+    // the title bar, else the part below the program's own title bar.
     QWidget* form() const;
     QWidget* client() const;
     QWidget* view(std::string_view name) const;
@@ -49,12 +50,14 @@ private:
     void TimerStopped(const Control& timer) override;
 
     bool Translate(QEvent* event);
+    void KeepNormalState();
     void SyncFocus();
     void StopTimers();
     // The window is being closed: nothing more reaches the game, and the program ends.
     void Close();
 
-    std::unique_ptr<FormSurface> form_;
+    std::unique_ptr<QWidget> form_;      // the top-level window
+    FormSurface* client_ = nullptr;      // its client area: the form itself, or below a title bar
     std::vector<ControlView*> views_;    // by control id; null for timers
     std::vector<QTimer*> timers_;        // by control id; null for the rest
     std::vector<std::uint64_t> synced_;  // the revision each view last showed
@@ -67,6 +70,7 @@ int RunProgram(char* program_path) {
     // The command line is ignored, Qt's own options included.
     int argc = 1;
     char* argv[] = {program_path, nullptr};
+    ChooseTitleBars();
     QApplication app(argc, argv);
     TimeSeededRandom random;
     QtHost host(random);
