@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include "desktop_session.h"
 #include "title_bar.h"
-#include "title_bars.h"
 
 namespace rt::qt {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "desktop_session.h"
 #include "runtime/core/game_host.h"
-#include "title_bars.h"
 
 namespace rt::qt {
 
@@ -70,7 +70,7 @@ int RunProgram(char* program_path) {
     // The command line is ignored, Qt's own options included.
     int argc = 1;
     char* argv[] = {program_path, nullptr};
-    ChooseTitleBars();
+    PrepareForDesktop();
     QApplication app(argc, argv);
     TimeSeededRandom random;
     QtHost host(random);

@@ -17,10 +17,10 @@
 
 #include "ballgame/ball_game.h"
 #include "molegame/mole_game.h"
+#include "runtime/qt/desktop_session.h"
 #include "runtime/qt/message_box.h"
 #include "runtime/qt/qt_host.h"
 #include "runtime/qt/title_bar.h"
-#include "runtime/qt/title_bars.h"
 #include "runtime/sim/fixed_draws.h"
 
 namespace {
@@ -201,7 +201,7 @@ TEST(WaylandCloseTest, ClosingEndsTheProgramAtOnceInEveryStateFromTheBarOrTheCom
 
 int main(int argc, char** argv) {
     // Before the application exists, as the programs do.
-    rt::qt::ChooseTitleBars();
+    rt::qt::PrepareForDesktop();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,4 +1,4 @@
-#include "title_bars.h"
+#include "desktop_session.h"
 
 #include <wayland-client.h>
 #include <QGuiApplication>
@@ -32,7 +32,7 @@ bool CompositorDecorates(wl_display* display) {
 
 }  // namespace
 
-void ChooseTitleBars() {
+void PrepareForDesktop() {
     if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_SOCKET")) {
         return;
@@ -40,6 +40,8 @@ void ChooseTitleBars() {
     wl_display* display = wl_display_connect(nullptr);
     if (!display)
         return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "wayland;xcb");
     compositor_leaves_title_bars = !CompositorDecorates(display);
     wl_display_disconnect(display);
     if (compositor_leaves_title_bars)
