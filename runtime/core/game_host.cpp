@@ -12,7 +12,6 @@ void GameHost::Attach(std::unique_ptr<Game> game) {
     game_ = std::move(game);
     Window& window = game_->window();
     dispatcher_ = std::make_unique<Dispatcher>(window);
-    dispatcher_->OnHandlerDone([this] { HandlerDone(); });
     dispatcher_->OnFatal([this](const std::exception& e) { Fatal(e); });
     input_ = std::make_unique<Input>(window, *dispatcher_);
     BuildWindow();

@@ -42,8 +42,6 @@ protected:
     // designed properties) before any timer starts; show the window once Load is done.
     virtual void BuildWindow() = 0;
     virtual void ShowWindow() = 0;
-    // After each handler delivered from outside.
-    virtual void HandlerDone() {}
     // A handler raised an error: the program cannot go on.
     virtual void Fatal(const std::exception& error) = 0;
 

@@ -81,6 +81,10 @@ void QtHost::BuildWindow() {
     form_->setAccessibleName(ToQString(spec.caption));
     form_->setAccessibleDescription(ToQString(spec.description));
 
+    // After each handler the player sees what it changed. The headless host has no views,
+    // and its ticks pay for no call.
+    dispatcher().OnHandlerDone([this] { SyncViews(); });
+
     const std::size_t count = window().controls().size();
     views_.assign(count, nullptr);
     timers_.assign(count, nullptr);

@@ -44,7 +44,6 @@ protected:
 private:
     void BuildWindow() override;
     void ShowWindow() override;
-    void HandlerDone() override { SyncViews(); }
     void Fatal(const std::exception& error) override;
     void TimerStarted(const Control& timer) override;
     void TimerStopped(const Control& timer) override;
