@@ -23,9 +23,14 @@ int UsLetterAt(quint32 scan_code) {
     return 0;
 }
 
-// A letter of another script: Qt gives such a key the code of its upper-case letter.
+// A letter of another script than Latin: Qt gives such a key the code of its upper-case
+// letter. Accented Latin letters (é, ğ) are not: they belong to Latin layouts, whose own
+// letter keys give their letters, and a place's letter would then come twice.
 bool IsNonLatinLetter(int key) {
-    return key > 0x7f && key <= 0xffff && QChar(static_cast<char16_t>(key)).isLetter();
+    if (key <= 0x7f || key > 0xffff)
+        return false;
+    const QChar symbol(static_cast<char16_t>(key));
+    return symbol.isLetter() && symbol.script() != QChar::Script_Latin;
 }
 
 }  // namespace

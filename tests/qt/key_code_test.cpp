@@ -32,6 +32,8 @@ TEST(KeyCodeTest, LettersGiveTheirCapitalOnEveryLayout) {
         {"Hebrew ש on the a place", 0x05E9, kPlaceA, 65},
         {"Arabic ش on the a place", 0x0634, kPlaceA, 65},
         {"a letter off the letter rows has no code", 0x00C9, kPlace2, 0},
+        {"an accented Latin letter in the letter rows (bepo é) has no code", 0x00C9, 25, 0},
+        {"Turkish ğ on the US e place has no code", 0x011E, 26, 0},
         {"a letter with no known place has no code", 0x0424, 0, 0},
         {"a digit", Qt::Key_2, kPlace2, 50},
         {"space", Qt::Key_Space, 65, 32},
