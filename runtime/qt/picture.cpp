@@ -1,5 +1,7 @@
 #include "picture.h"
 
+#include <QPaintEngine>
+
 #include "units.h"
 
 namespace rt::qt {
@@ -21,7 +23,9 @@ const QPixmap& Picture::For(qreal device_pixel_ratio) const {
 }
 
 void Picture::Draw(QPainter& painter, QPoint at) const {
-    const qreal device_pixel_ratio = painter.device()->devicePixelRatioF();
+    // The engine's device is the real target: while a widget renders into a pixmap (or
+    // just after a window moves to another screen) painter.device() is the widget.
+    const qreal device_pixel_ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
     const QPixmap& art = For(device_pixel_ratio);
     if (art.devicePixelRatio() != device_pixel_ratio)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
