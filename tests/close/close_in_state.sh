@@ -14,7 +14,6 @@ program=$1 game=$2 state=$3
 # How long the program may take to end before it counts as hanging, seconds.
 exit_limit=3
 
-export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export ASAN_OPTIONS="detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 unset QT_QPA_PLATFORM
 

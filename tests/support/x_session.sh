@@ -44,6 +44,9 @@ for _ in $(seq 1 200); do
 done
 wmctrl -m >/dev/null 2>&1 || { echo "openbox did not take over the screen" >&2; exit 1; }
 
+# Under LeakSanitizer, what the window system's libraries keep is not a leak of ours.
+here=$(cd "$(dirname "$0")" && pwd)
+export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 status=0
 "$@" || status=$?
 exit "$status"

@@ -35,6 +35,6 @@ done
 [ -S "$runtime_dir/$socket" ] || { echo "weston did not start" >&2; exit 1; }
 
 here=$(cd "$(dirname "$0")" && pwd)
-export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$here/../support/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime_dir" WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland \
     "$@"
