@@ -41,7 +41,9 @@ InputResult Input::Release(float x, float y) {
     if (!press_down_)
         return InputResult::Passed;
     press_down_ = false;
-    if (window_.HitTest(x, y) == pressed_)
+    const WindowSpec& spec = window_.spec();
+    const bool inside = x >= 0 && y >= 0 && x < spec.width && y < spec.height;
+    if (inside && window_.HitTest(x, y) == pressed_)
         Activate(pressed_);
     return InputResult::Passed;
 }
@@ -50,6 +52,10 @@ InputResult Input::Click(float x, float y) {
     if (Press(x, y) == InputResult::Dropped)
         return InputResult::Dropped;
     return Release(x, y);
+}
+
+InputResult Input::Other() const {
+    return Blocked() ? InputResult::Dropped : InputResult::Passed;
 }
 
 void Input::Activate(int id) {

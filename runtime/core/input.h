@@ -26,11 +26,14 @@ public:
 
     // The primary button goes down or up at a point of the client area, in twips. A
     // press and a release on the same control make a click on it; where no control
-    // lies, on the window.
+    // lies, on the window. A release outside the client area ends the press with no click.
     InputResult Press(float x, float y);
     InputResult Release(float x, float y);
     // A press and a release at one point.
     InputResult Click(float x, float y);
+    // Any other input to the window (another button, the wheel, a key going up): nothing
+    // of the game's acts on it, but while a message is up the window takes none at all.
+    InputResult Other() const;
 
     // A key goes down (or repeats). The window's KeyDown sees it first when it previews
     // keys; then Tab moves the focus, Space and Enter press the focused command button,

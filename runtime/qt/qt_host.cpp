@@ -1,6 +1,5 @@
 #include "qt_host.h"
 
-#include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -50,8 +49,7 @@ QWidget* QtHost::client() const {
 }
 
 QWidget* QtHost::view(std::string_view name) const {
-    auto& self = const_cast<QtHost&>(*this);
-    return views_.at(static_cast<std::size_t>(self.window()[name].id()))->widget();
+    return views_.at(static_cast<std::size_t>(window()[name].id()))->widget();
 }
 
 void QtHost::BuildWindow() {
@@ -61,16 +59,13 @@ void QtHost::BuildWindow() {
 
     const Picture background(spec.picture);
     const QColor back = ToQColor(spec.back, QGuiApplication::palette());
-    const QSize client_size(Pixels(spec.width), Pixels(spec.height));
+    auto surface = std::make_unique<FormSurface>(nullptr, background, back);
+    surface->setFixedSize(Pixels(spec.width), Pixels(spec.height));
+    client_ = surface.get();
     if (DrawsOwnTitleBars()) {
         form_ = std::make_unique<QWidget>();
-        client_ = new FormSurface(nullptr, background, back);
-        client_->setFixedSize(client_size);
-        FrameWithTitleBar(form_.get(), client_);
+        FrameWithTitleBar(form_.get(), surface.release());  // the frame takes it
     } else {
-        auto surface = std::make_unique<FormSurface>(nullptr, background, back);
-        client_ = surface.get();
-        client_->setFixedSize(client_size);
         form_ = std::move(surface);
     }
     form_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -185,17 +180,22 @@ bool QtHost::Translate(QEvent* event) {
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() != Qt::LeftButton) {
-                result = dispatcher().in_message() ? InputResult::Dropped : InputResult::Passed;
+                result = input().Other();
                 break;
             }
             const QPointF at = client_->mapFrom(form_.get(), mouse->position());
-            if (!client_->rect().contains(at.toPoint()))
-                return false;  // the program's own title bar: a window matter
             const float x = TwipsAt(at.x());
             const float y = TwipsAt(at.y());
+            const bool release = event->type() == QEvent::MouseButtonRelease;
+            if (!client_->rect().contains(at.toPoint())) {
+                // The program's own title bar: a window matter. A press that ends there
+                // still ends, with no click.
+                if (release)
+                    input().Release(x, y);
+                return false;
+            }
             // The second press of a double click is a press like the first.
-            result = event->type() == QEvent::MouseButtonRelease ? input().Release(x, y)
-                                                                 : input().Press(x, y);
+            result = release ? input().Release(x, y) : input().Press(x, y);
             break;
         }
         case QEvent::KeyPress: {
@@ -207,7 +207,7 @@ bool QtHost::Translate(QEvent* event) {
         case QEvent::Wheel:
         case QEvent::TouchBegin:
         case QEvent::TabletPress:
-            result = dispatcher().in_message() ? InputResult::Dropped : InputResult::Passed;
+            result = input().Other();
             break;
         default:
             return false;
