@@ -36,12 +36,16 @@ fi
 
 trap 'apt-get remove -y "$package" >/dev/null || true; rm -rf "$tree"' EXIT
 DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb"
-for game in kestrafel bindolay; do
-    # Still running after two seconds: the program found its libraries and plugins.
+# Each launcher's Exec line, with the PATH of a user's session (Debian puts /usr/games on
+# it for every user but root). Still running after two seconds: the program found its
+# libraries and plugins.
+for entry in "$tree"/usr/share/applications/*.desktop; do
+    command=$(sed -n 's/^Exec=//p' "$entry")
     status=0
-    QT_QPA_PLATFORM=offscreen timeout 2 "/usr/games/$game" || status=$?
+    env PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games QT_QPA_PLATFORM=offscreen \
+        timeout 2 $command || status=$?
     if [ "$status" -ne 124 ]; then
-        echo "/usr/games/$game stopped with status $status" >&2
+        echo "$(basename "$entry"): Exec=$command stopped with status $status" >&2
         exit 1
     fi
 done
