@@ -15,18 +15,7 @@ namespace {
 
 using test_support::Button;
 using test_support::Label;
-
-constexpr rt::ControlSpec Option(std::string_view name, float top, int tab, bool selected) {
-    return {.name = name,
-            .kind = rt::ControlKind::OptionButton,
-            .left = 3000,
-            .top = top,
-            .width = 1000,
-            .height = 300,
-            .tab_index = tab,
-            .caption = name,
-            .selected = selected};
-}
+using test_support::Option;
 
 const rt::ControlSpec kControls[] = {
     Button("first", 0, 0, 1000, 500, 0), Button("second", 1500, 0, 1000, 500, 2),

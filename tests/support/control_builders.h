@@ -22,6 +22,20 @@ constexpr rt::ControlSpec Button(std::string_view name, float left, float top, f
             .caption = name};
 }
 
+// An option button captioned with its name; all of a window's option buttons are one group.
+constexpr rt::ControlSpec Option(std::string_view name, float left, float top, float width,
+                                 float height, int tab_index, bool selected) {
+    return {.name = name,
+            .kind = rt::ControlKind::OptionButton,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .tab_index = tab_index,
+            .caption = name,
+            .selected = selected};
+}
+
 // An opaque label captioned with its name.
 constexpr rt::ControlSpec Label(std::string_view name, float left, float top, float width,
                                 float height) {
