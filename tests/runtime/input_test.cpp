@@ -18,9 +18,12 @@ using test_support::Label;
 using test_support::Option;
 
 const rt::ControlSpec kControls[] = {
-    Button("first", 0, 0, 1000, 500, 0), Button("second", 1500, 0, 1000, 500, 2),
-    Option("low", 1000, 3, false),       Option("mid", 1400, 4, true),
-    Option("high", 1800, 5, false),      Label("words", 0, 2500, 1000, 300),
+    Button("first", 0, 0, 1000, 500, 0),
+    Button("second", 1500, 0, 1000, 500, 2),
+    Option("low", 3000, 1000, 1000, 300, 3, false),
+    Option("mid", 3000, 1400, 1000, 300, 4, true),
+    Option("high", 3000, 1800, 1000, 300, 5, false),
+    Label("words", 0, 2500, 1000, 300),
 };
 
 const rt::WindowSpec kInputWindow = {
