@@ -8,9 +8,14 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <QWindow>
 #include <algorithm>
+
 #include "desktop_session.h"
+#include "focus_handback.h"
+#include "modal_mark.h"
 #include "title_bar.h"
+#include "window_activation.h"
 
 namespace rt::qt {
 
@@ -66,6 +71,8 @@ void MessageBox::Run() {
     QEventLoop loop;
     connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
     show();
+    if (parentWidget())
+        MarkModal(windowHandle());
     raise();
     activateWindow();
     if (isVisible())
@@ -74,7 +81,14 @@ void MessageBox::Run() {
 
 void MessageBox::Recall() {
     raise();
-    activateWindow();
+    if (parentWidget())
+        ActivateWindow(windowHandle(), parentWidget()->windowHandle());
+}
+
+void MessageBox::done(int result) {
+    if (isVisible() && parentWidget() && parentWidget()->isVisible())
+        HandFocusBack(windowHandle(), parentWidget()->windowHandle());
+    QDialog::done(result);
 }
 
 }  // namespace rt::qt

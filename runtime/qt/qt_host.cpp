@@ -13,6 +13,7 @@
 #include "message_box.h"
 #include "title_bar.h"
 #include "units.h"
+#include "window_state_guard.h"
 
 namespace rt::qt {
 
@@ -109,7 +110,7 @@ void QtHost::ShowWindow() {
     // sees each press, release and key, and each auto-repeat, exactly once, and no other
     // event of the application passes through it.
     form_->windowHandle()->installEventFilter(this);
-    form_->installEventFilter(this);
+    KeepNormalState(form_.get());
     SyncFocus();
 }
 
@@ -156,10 +157,6 @@ void QtHost::StopTimers() {
 }
 
 bool QtHost::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == form_.get() && event->type() == QEvent::WindowStateChange) {
-        KeepNormalState();
-        return false;
-    }
     if (form_ && watched == form_->windowHandle()) {
         if (event->type() == QEvent::Close) {
             Close();
@@ -219,14 +216,6 @@ bool QtHost::Translate(QEvent* event) {
     }
     SyncViews();
     return result == InputResult::Taken;
-}
-
-// The window keeps its size: a request to maximise it or to fill the screen, from the
-// compositor or the window manager, leaves it as it is.
-void QtHost::KeepNormalState() {
-    const Qt::WindowStates state = form_->windowState();
-    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        form_->setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 void QtHost::Close() {

@@ -49,7 +49,6 @@ private:
     void TimerStopped(const Control& timer) override;
 
     bool Translate(QEvent* event);
-    void KeepNormalState();
     void SyncFocus();
     void StopTimers();
     // The window is being closed: nothing more reaches the game, and the program ends.

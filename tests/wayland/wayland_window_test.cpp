@@ -134,7 +134,8 @@ void AskToClose(QtHost& host, Way way) {
     QWidget* form = host.form();
     if (way == Way::CompositorClose) {
         // What the compositor's close request (xdg_toplevel.close) becomes in Qt.
-        QWindowSystemInterface::handleCloseEvent(form->windowHandle());
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            form->windowHandle());
         return;
     }
     QAbstractButton* close = form->findChild<TitleBar*>()->close_button();
