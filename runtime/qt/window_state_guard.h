@@ -1,14 +1,17 @@
 // Keeps a fixed-size window in its normal state: a request to maximise it or to fill the
 // screen, from the compositor or the window manager by any route (a menu, a key, a
-// script), is undone, and the window stays at its size with its title bar.
+// script), is undone, and the window stays where it was, at its size, with its title bar.
 //
-// Undoing is not enough on its own under KWin. Qt acknowledges each configure that the
-// compositor sends and commits a frame only when it has something to draw, while KWin
-// applies an acknowledged state only with the next committed frame. When the window
-// drew a frame after accepting full screen (a pointer landing on it as a menu closes is
-// enough), KWin applied full screen and then waited, with the window at 0,0 and no title
-// bar, for a frame that would carry the acknowledged return to normal. So every state
-// change the platform reports is followed by a frame of the whole window.
+// Undoing the state is not enough on its own under KWin, which applies a state that the
+// client has acknowledged only with the next frame the client commits. Qt acknowledges
+// every configure at once and commits a frame whenever it has something to draw. When
+// it drew one between acknowledging full screen and the compositor's answer to the undo
+// (a pointer landing on the window as KWin's menu closes was enough), KWin applied full
+// screen, moved the window to 0,0 without its title bar, and kept it so until yet another
+// frame came. So the window draws nothing between a request for a larger state and the
+// compositor's answer to the undo (that answer is a report of the normal state), and
+// draws a whole frame after every report, so that the last acknowledged state is the
+// one that applies.
 #pragma once
 
 class QWidget;

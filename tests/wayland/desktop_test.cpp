@@ -1,0 +1,302 @@
+// The games as a player meets them on a compositor whose screen the test can read and
+// whose input it can send as a player would (mutter or weston nested in an X server, see
+// nested_session.sh): the box over the window it blocks, and the keyboard back on the
+// game's own control once the box has gone, so that Space starts the next game. Where
+// the session shows no such screen these tests skip.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPalette>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ballgame/ball_game.h"
+#include "molegame/mole_game.h"
+#include "runtime/qt/message_box.h"
+#include "runtime/qt/qt_host.h"
+#include "runtime/qt/wayland_native.h"
+#include "runtime/sim/fixed_draws.h"
+#include "screen.h"
+
+namespace {
+
+using rt::qt::MessageBox;
+using rt::qt::QtHost;
+using wayland_test::Pixels;
+using wayland_test::Screen;
+
+// A wait for something the compositor or the game is sure to do, with a limit only so
+// that a broken run ends: nothing here measures how long anything takes.
+constexpr int kPatienceMs = 30000;
+
+// Colours of the test's own, so that each window can be found on the screen: the body
+// of the box, and the title bar that the program draws, active and inactive.
+constexpr QRgb kBoxBody = qRgb(201, 51, 151);
+constexpr QRgb kActiveBar = qRgb(20, 90, 240);
+constexpr QRgb kInactiveBar = qRgb(250, 140, 20);
+
+class TestColours {
+public:
+    TestColours() : saved_(QApplication::palette()) {
+        QPalette palette = saved_;
+        palette.setColor(QPalette::Window, kBoxBody);
+        palette.setColor(QPalette::Highlight, kActiveBar);
+        palette.setColor(QPalette::Mid, kInactiveBar);
+        QApplication::setPalette(palette);
+    }
+    ~TestColours() { QApplication::setPalette(saved_); }
+
+private:
+    QPalette saved_;
+};
+
+// The rectangle spanned by the rows of the screen in which at least `per_row` pixels
+// have the colour: a title bar or a window's body, with the odd stray pixel of the same
+// colour elsewhere left out. Empty where there is none.
+QRect Covered(const Pixels& pixels, QRgb colour, int per_row) {
+    const std::uint32_t wanted = colour & 0xffffff;
+    QRect covered;
+    for (int y = 0; y < pixels.height; ++y) {
+        int count = 0, left = pixels.width, right = -1;
+        for (int x = 0; x < pixels.width; ++x) {
+            if (pixels.at(x, y) == wanted) {
+                ++count;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        if (count >= per_row)
+            covered |= QRect(left, y, right - left + 1, 1);
+    }
+    return covered;
+}
+
+std::unique_ptr<Screen> OpenScreen() {
+    const QByteArray name = qgetenv("GAMES_TEST_SCREEN");
+    if (name.isEmpty())
+        return nullptr;
+    auto screen = std::make_unique<Screen>(name.toStdString());
+    return screen->error().empty() ? std::move(screen) : nullptr;
+}
+
+// The presses (of a key or a button) as Qt delivers them to the program's windows, with
+// the window each went to and the control that had the focus there. A player's finger
+// goes up a while after it went down; the tests wait for the press to arrive before they
+// let go, so that the compositor's serial of the press is the latest one the program has
+// seen when it acts on the press.
+class PressLog : public QObject {
+public:
+    struct Press {
+        QObject* window;
+        QWidget* focus;
+    };
+
+    PressLog() { qApp->installEventFilter(this); }
+    const std::vector<Press>& presses() const { return presses_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool press =
+            event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress;
+        if (press && watched->isWindowType())
+            presses_.push_back({watched, QApplication::focusWidget()});
+        return false;
+    }
+
+private:
+    std::vector<Press> presses_;
+};
+
+// A game on its own host, and the player's hands on the screen that shows it.
+template <typename Game>
+struct Player {
+    explicit Player(Screen& hands) : screen(hands) {}
+
+    Screen& screen;
+    rt::FixedDraws draws{0.5f};
+    QtHost host{draws};
+    Game& game = host.Open<Game>();
+    QPoint origin;  // where the window's top-left corner is on the screen
+
+    QWindow* window() const { return host.form()->windowHandle(); }
+
+    // Waits until the compositor shows the window with the keyboard on it, then finds
+    // the window on the screen by its active title bar.
+    bool Ready() {
+        if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window(); },
+                             kPatienceMs)) {
+            return false;
+        }
+        QRect bar;
+        const bool found = QTest::qWaitFor(
+            [&] {
+                bar = Covered(screen.Grab(), kActiveBar, 100);
+                return bar.width() >= host.form()->width() - 2;
+            },
+            kPatienceMs);
+        origin = bar.topLeft() - QPoint(1, 1);  // inside the window's one-pixel border
+        return found;
+    }
+
+    void Key(unsigned keycode) {
+        const std::size_t before = log.presses().size();
+        screen.Key(keycode, true);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return log.presses().size() > before; }, kPatienceMs))
+            << "the key never reached the program";
+        screen.Key(keycode, false);
+    }
+
+    // A click on a control of the window, as the player's pointer gives it.
+    void Click(std::string_view control) {
+        QWidget* view = host.view(control);
+        const QPoint at = origin + view->mapTo(host.form(), view->rect().center());
+        screen.MoveTo(at.x(), at.y());
+        const std::size_t before = log.presses().size();
+        screen.Button(1, true);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return log.presses().size() > before; }, kPatienceMs))
+            << "the press never reached the program";
+        screen.Button(1, false);
+    }
+
+    PressLog log;
+};
+
+// Runs `then` in the box's own event loop once the box is up and the compositor has
+// given it the keyboard, as the player first meets it.
+void WhenBoxHasTheKeyboard(QtHost& host, std::function<void(MessageBox&)> then) {
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
+                                   [&host, connection, then](QWindow* w) {
+                                       MessageBox* box = host.message_box();
+                                       if (!box || w != box->windowHandle())
+                                           return;
+                                       QObject::disconnect(*connection);
+                                       // Out of the signal, so that `then` may wait for more events
+                                       // itself.
+                                       QTimer::singleShot(0, box, [box, then] { then(*box); });
+                                   });
+}
+
+// How a player gets from the opened window to a game's end quickly: the game started as
+// the player starts it, and its end hastened.
+using PlayToTheEnd = std::function<void()>;
+
+// The box is up: where it stands against the window it blocks, read off the screen.
+struct Placement {
+    QRect box;
+    QRect window_bar;
+};
+
+Placement ReadPlacement(Screen& screen, const QWidget& form) {
+    Placement seen;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            const Pixels pixels = screen.Grab();
+            seen.box = Covered(pixels, kBoxBody, 40);
+            seen.window_bar = Covered(pixels, kInactiveBar, 100);
+            return !seen.box.isEmpty() && seen.window_bar.width() >= form.width() - 2;
+        },
+        kPatienceMs);
+    EXPECT_TRUE(shown) << "the screen never showed the box and the window it blocks";
+    return seen;
+}
+
+std::string Where(const QRect& r) {
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " +
+           std::to_string(r.x()) + "," + std::to_string(r.y());
+}
+
+// Plays a game to its end and closes the game-over box with Enter, as the player does;
+// on GNOME the box must have opened over the window it blocks, centred on it (weston 10
+// offers no way to ask for that, and places the box where it likes).
+template <typename Game>
+void PlayToTheBoxAndCloseIt(Player<Game>& player, const PlayToTheEnd& play) {
+    ASSERT_TRUE(player.Ready()) << "the compositor did not show the window with the keyboard";
+    Placement placement;
+    bool box_was_up = false;
+    WhenBoxHasTheKeyboard(player.host, [&](MessageBox&) {
+        box_was_up = true;
+        placement = ReadPlacement(player.screen, *player.host.form());
+        player.Key(wayland_test::kKeyReturn);  // the box's OK
+    });
+    play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box_was_up && player.host.message_box() == nullptr; },
+                                kPatienceMs))
+        << "the game-over box never had the keyboard, or Enter did not close it";
+
+    const QRect window(placement.window_bar.topLeft() - QPoint(1, 1), player.host.form()->size());
+    ASSERT_FALSE(placement.box.isEmpty());
+    if (qgetenv("GAMES_TEST_COMPOSITOR") == "mutter") {
+        EXPECT_TRUE(window.contains(placement.box))
+            << "the box (" << Where(placement.box) << ") is not over its window (" << Where(window)
+            << ")";
+        EXPECT_NEAR(placement.box.center().x(), window.center().x(), 2);
+    }
+}
+
+class WaylandDesktopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        screen_ = OpenScreen();
+        if (!screen_)
+            GTEST_SKIP() << "the session shows no screen to read and no input to send";
+    }
+    std::unique_ptr<Screen> screen_;
+};
+
+TEST_F(WaylandDesktopTest, BindolayBoxOpensOverItsWindowAndSpaceRightAfterItRestarts) {
+    TestColours colours;
+    Player<ballgame::BallGame> ball(*screen_);
+    rt::Control& paddle = ball.host.window()["ban"];
+    PlayToTheBoxAndCloseIt(ball, [&] {
+        ball.Key(wayland_test::kKeySpace);  // the focused start button
+        // The paddle out of the ball's way, so that the first fall ends the game.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return paddle.Visible(); }, kPatienceMs));
+        paddle.SetLeft(-20000);
+    });
+
+    // Once the compositor has dealt with all that the program sent as the box closed,
+    // Space at once, as a player goes on, reaches the game window and starts a game with
+    // no click.
+    rt::qt::wayland::Roundtrip();
+    ball.Key(wayland_test::kKeySpace);
+    ASSERT_FALSE(ball.log.presses().empty());
+    EXPECT_EQ(ball.log.presses().back().window, ball.window())
+        << "Space did not reach the game window";
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return ball.host.window()["Timer1"].Enabled(); }, kPatienceMs))
+        << "Space did not start a game";
+}
+
+TEST_F(WaylandDesktopTest, KestrafelBoxOpensOverItsWindowAndTheFocusComesBackToRestart) {
+    TestColours colours;
+    Player<molegame::MoleGame> mole(*screen_);
+    rt::Control& countdown = mole.host.window()["Timer2"];
+    PlayToTheBoxAndCloseIt(mole, [&] {
+        mole.Click("start");
+        // The last tenth of the minute at once.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return countdown.Enabled(); }, kPatienceMs));
+        mole.host.window()["TimeBox"].SetText("0.1");
+    });
+
+    // When the compositor gives the window the keyboard back, the focus inside it is on
+    // the control that the game's own focus names, the start button now reading
+    // "restart", and Space starts a game.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == mole.window(); },
+                                kPatienceMs))
+        << "the game window did not get the keyboard back";
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_EQ(focus, mole.host.view("start"))
+        << "the focus came back to " << (focus ? focus->metaObject()->className() : "nothing");
+    mole.Key(wayland_test::kKeySpace);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return countdown.Enabled(); }, kPatienceMs))
+        << "Space did not start a game";
+}
+
+}  // namespace
