@@ -62,14 +62,17 @@ MessageBox::MessageBox(QWidget* owner, const QString& title, const QString& text
     ok_->setFocus(Qt::OtherFocusReason);
 }
 
-void MessageBox::Run() {
+void MessageBox::Run(const std::function<void()>& shown) {
     QEventLoop loop;
     connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
     show();
     raise();
     activateWindow();
-    if (isVisible())
-        loop.exec();
+    if (!isVisible())
+        return;
+    // Queued to the loop: should the box close before it runs, the call goes with it.
+    QMetaObject::invokeMethod(&loop, shown, Qt::QueuedConnection);
+    loop.exec();
 }
 
 void MessageBox::Recall() {
