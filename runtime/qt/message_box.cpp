@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include "desktop_session.h"
+#include "fonts.h"
 #include "title_bar.h"
 
 namespace rt::qt {
@@ -17,11 +18,9 @@ namespace rt::qt {
 namespace {
 
 // The width that a window manager needs for the whole title beside its icon and close
-// control, with the title in the desktop's title font (bold, as most themes draw it).
+// control, in the desktop's title font.
 int WidthForTitle(const QString& title) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    font.setBold(true);
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(TitleFont());
     const int control = std::max(24, metrics.height() + 8);  // the icon, the close button
     return metrics.horizontalAdvance(title) + 3 * control + 32;
 }

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <functional>
 
+#include "runtime/qt/fonts.h"
 #include "support/control_builders.h"
 #include "support/real_window.h"
 #include "support/recording_game.h"
@@ -80,10 +81,9 @@ private:
 TEST_F(MessageBoxTest, BoxShowsItsWholeTitleBesideACloseControlAloneOverTheGameWindow) {
     WithBox([&](rt::qt::MessageBox& box) {
         EXPECT_EQ(box.windowTitle(), QStringLiteral("A title of some length"));
-        QFont title_font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-        title_font.setBold(true);
         // Room for the title, the icon and the close control of a usual theme.
-        EXPECT_GE(box.width(), QFontMetrics(title_font).horizontalAdvance(box.windowTitle()) + 72);
+        EXPECT_GE(box.width(),
+                  QFontMetrics(rt::qt::TitleFont()).horizontalAdvance(box.windowTitle()) + 72);
         const Qt::WindowFlags flags = box.windowFlags();
         EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
         EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));

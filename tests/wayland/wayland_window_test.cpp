@@ -17,6 +17,7 @@
 #include "ballgame/ball_game.h"
 #include "molegame/mole_game.h"
 #include "runtime/qt/desktop_session.h"
+#include "runtime/qt/fonts.h"
 #include "runtime/qt/title_bar.h"
 #include "support/real_window.h"
 
@@ -36,9 +37,8 @@ void ExpectTitleBarWithCloseAlone(QWidget* window, const QString& title) {
     EXPECT_EQ(window->windowTitle(), title);
     EXPECT_FALSE(window->windowIcon().isNull());
     // The whole title fits between the icon and the close control.
-    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    font.setBold(true);
-    EXPECT_GE(bar->close_button()->x() - 28, QFontMetrics(font).horizontalAdvance(title));
+    EXPECT_GE(bar->close_button()->x() - 28,
+              QFontMetrics(rt::qt::TitleFont()).horizontalAdvance(title));
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the window can be resized";
 }
 
