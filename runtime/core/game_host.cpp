@@ -19,7 +19,7 @@ auto GameHost::Deliver(F&& event) {
 
 template <typename Handler>
 void GameHost::Run(Handler&& handler) {
-    if (Blocked() || running_)
+    if (blocked() || running_)
         return;
     running_ = true;
     try {
@@ -40,13 +40,14 @@ GameHost::GameHost(Random& random) : random_(random) {}
 
 GameHost::~GameHost() {
     // The window's timers report to the host; they stop reporting before it goes.
-    if (game_)
-        game_->window().AttachClock(nullptr);
+    if (window_)
+        window_->AttachClock(nullptr);
 }
 
 void GameHost::Attach(std::unique_ptr<Game> game) {
     game_ = std::move(game);
-    Window& form = game_->window();
+    window_ = &game_->window();
+    Window& form = *window_;
     input_ = std::make_unique<Input>(form, static_cast<EventSink&>(*this));
     BuildWindow();
     form.AttachClock(this);
@@ -59,7 +60,7 @@ void GameHost::Attach(std::unique_ptr<Game> game) {
 }
 
 void GameHost::DeliverHeldTicks() {
-    while (!held_ticks_.empty() && !Blocked()) {
+    while (!held_ticks_.empty() && !blocked()) {
         const int id = held_ticks_.front();
         held_ticks_.erase(held_ticks_.begin());
         TimerDue(id);

@@ -47,8 +47,8 @@ public:
         return ref;
     }
 
-    Window& window() { return game_->window(); }
-    const Window& window() const { return game_->window(); }
+    Window& window() { return *window_; }
+    const Window& window() const { return *window_; }
     // The control with the focus, or kFormId.
     int focus() const { return input_->focus(); }
 
@@ -118,12 +118,14 @@ private:
     void TimerStarted(const Control& timer) override;
     void TimerStopped(const Control& timer) override;
     // What the input step delivers.
-    bool Blocked() const override { return in_message_ || stopped_ || closed_; }
-    void DeliverClick(int id) override;
-    void PreviewKey(int key_code, int shift) override;
+    bool Blocked() const final { return blocked(); }
+    bool blocked() const { return in_message_ || stopped_ || closed_; }
+    void DeliverClick(int id) final;
+    void PreviewKey(int key_code, int shift) final;
 
     Random& random_;
     std::unique_ptr<Game> game_;
+    Window* window_ = nullptr;  // the game's
     std::unique_ptr<Input> input_;
     std::function<void(std::string_view)> message_shown_;
     int delivering_ = 0;  // nesting depth of Deliver

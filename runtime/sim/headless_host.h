@@ -12,7 +12,7 @@
 
 namespace rt {
 
-class HeadlessHost : public GameHost {
+class HeadlessHost final : public GameHost {
 public:
     explicit HeadlessHost(Random& random) : GameHost(random) {}
 
