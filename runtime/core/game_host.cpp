@@ -151,6 +151,9 @@ void GameHost::Close() {
 }
 
 void GameHost::ShowMessage(std::string_view text) {
+    // After the close there is no window to show a box over, and no player to close it.
+    if (closed_)
+        return;
     Present();  // the player sees the window as the handler has left it so far
     in_message_ = true;
     struct Done {

@@ -222,4 +222,31 @@ TEST_F(TimerTest, HandlerRaisingRangeErrorStopsTheHost) {
     EXPECT_EQ(game.log, (std::vector<Entry>{{"Tick Timer", 100}, {"press Click", 100}}));
 }
 
+// The close ends everything at once: the tick held under the box, input, later ticks,
+// and any message that the rest of the handler asks for.
+TEST_F(TimerTest, CloseUnderTheBoxDropsTheHeldTickAndEverythingAfter) {
+    bool returned = false;
+    game.Then("press Click", [&] {
+        game.host.ShowMessage("first");
+        game.host.ShowMessage("second");  // the window is gone by now
+        returned = true;
+    });
+    host.OnMessageShown([&](std::string_view) {
+        host.Advance(150);  // a tick falls due under the box
+        host.Close();
+    });
+    Timer("Tick").SetEnabled(true);
+    host.ClickOn("press");
+    EXPECT_TRUE(returned);
+    EXPECT_EQ(host.messages(), std::vector<std::string>{"first"});
+    const std::size_t at_close = game.log.size();
+    host.ClickOn("other");
+    host.KeyDown('A');
+    host.Advance(1000);
+    EXPECT_EQ(game.log.size(), at_close);
+    EXPECT_EQ(TicksOf("Tick"), Times{});
+    EXPECT_TRUE(host.closed());
+    EXPECT_FALSE(host.stopped());
+}
+
 }  // namespace
