@@ -44,8 +44,8 @@ ensure_comma_locale() {
 }
 
 build() {
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build build -j "$(nproc)"
+    cmake --preset dev
+    cmake --build --preset dev -j "$(nproc)"
 }
 
 case "${1:-play}" in
@@ -59,7 +59,7 @@ case "${1:-play}" in
         install_missing
         ensure_comma_locale
         build
-        ctest --test-dir build --output-on-failure -j "$(nproc)"
+        ctest --preset dev -j "$(nproc)"
         cmake --preset sanitize
         cmake --build --preset sanitize -j "$(nproc)"
         ctest --preset sanitize -j "$(nproc)"
