@@ -23,7 +23,7 @@ class BallWindowQtTest : public test_support::RealWindowTest<BallGame> {
 protected:
     void SetUp() override {
         RealWindowTest::SetUp();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form(), test_support::kPatienceMs));
     }
 
     rt::Control& Ctl(std::string_view name) { return host.window()[name]; }
@@ -141,7 +141,8 @@ TEST_F(BallWindowQtTest, GameOverBoxHoldsQtTimerTicksAndInputThenReleasesOneChec
         ClickOn("restart");
         // Two checks fall due under the box.
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return std::count(log.begin() + at_open, log.end(), "timer") >= 2; }, 60000));
+            [&] { return std::count(log.begin() + at_open, log.end(), "timer") >= 2; },
+            test_support::kPatienceMs));
         EXPECT_EQ(std::count(log.begin() + at_open, log.end(), "check"), 0)
             << "a check ran under the box";
         log.push_back("closed");
@@ -155,7 +156,8 @@ TEST_F(BallWindowQtTest, GameOverBoxHoldsQtTimerTicksAndInputThenReleasesOneChec
     Ctl("ball").SetLeft(0);
     Ctl("ball").SetTop(3990);
     game.dy = 38;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Ctl("restart").Visible(); }, 60000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Ctl("restart").Visible(); }, test_support::kPatienceMs));
     ASSERT_TRUE(box_seen);
     EXPECT_EQ(Ctl("ban").Left(), 2280) << "a key reached the game under the box";
 

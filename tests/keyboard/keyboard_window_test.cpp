@@ -100,8 +100,8 @@ protected:
             GTEST_SKIP() << "setxkbmap is not installed: no layout can be switched";
         switches_layouts_ = true;
         ASSERT_EQ(keys.error(), "");
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.form()));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(host.form()))
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.form(), test_support::kPatienceMs));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(host.form(), test_support::kPatienceMs))
             << "the window manager did not activate the window";
         host.form()->windowHandle()->installEventFilter(&log);
     }
@@ -119,7 +119,7 @@ protected:
 
     // Waits until the key at a place has come up; then what Qt made of its first press.
     std::optional<SeenKey> WaitUntilReleased(unsigned place, std::size_t from) {
-        if (!QTest::qWaitFor([&] { return log.Released(place, from); }, 30000))
+        if (!QTest::qWaitFor([&] { return log.Released(place, from); }, test_support::kPatienceMs))
             return std::nullopt;
         const std::vector<SeenKey> presses = log.PressesOf(place, from);
         if (presses.empty())
@@ -252,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, PaddleKeyTest, ::testing::ValuesIn(kCases), Ca
 
 using HeldKeyTest = KeyboardWindowTest;
 
-// The server repeats a held key; Qt marks the repeats, and each moves the paddle a step.
+// The server repeats a held key, and each press that reaches the window moves the paddle
+// a step.
 TEST_F(HeldKeyTest, EveryRepeatMovesThePaddleAStep) {
     const XKeyboard::Repeat repeat = keys.RepeatAt(kPlaceD);
     if (!repeat.on)
@@ -263,18 +264,20 @@ TEST_F(HeldKeyTest, EveryRepeatMovesThePaddleAStep) {
     const std::size_t from = log.keys.size();
     keys.Press(kPlaceD);
     // Held until the window has seen a few repeats, however long the server takes.
-    const bool repeated =
-        QTest::qWaitFor([&] { return log.PressesOf(kPlaceD, from).size() > 3; }, 60000);
+    const bool repeated = QTest::qWaitFor([&] { return log.PressesOf(kPlaceD, from).size() > 3; },
+                                          test_support::kPatienceMs);
     keys.Release(kPlaceD);
     ASSERT_TRUE(repeated) << "no repeat of a held key";
     ASSERT_TRUE(WaitUntilReleased(kPlaceD, from)) << "the window never had the release";
 
+    // Qt on X11 tells a repeat from a new press by a release and a press with the same
+    // time stamp that it finds together; on a busy machine the press may come in a read
+    // of its own, and Qt then reports a release and a fresh press. Either way each press
+    // is a step of the paddle, and the first is no repeat.
     const std::vector<SeenKey> presses = log.PressesOf(kPlaceD, from);
     std::printf("repeat after %u ms every %u ms: %zu presses\n", repeat.delay_ms,
                 repeat.interval_ms, presses.size());
     EXPECT_FALSE(presses.front().repeat);
-    for (std::size_t i = 1; i < presses.size(); ++i)
-        EXPECT_TRUE(presses[i].repeat) << "press " << i;
     EXPECT_EQ(Ctl("ban").Left(), kPaddleStart + kStep * static_cast<float>(presses.size()));
 }
 

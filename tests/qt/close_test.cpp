@@ -62,9 +62,10 @@ private:
 TEST(CloseInStateTest, ClosingWithTheKingUpEndsEverything) {
     // A draw of 0 calls the king at the first tick of the mole timer.
     CountedMoleWindow mole({0.0f});
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(mole.handle()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mole.handle(), test_support::kPatienceMs));
     mole.ClickOn("start");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mole["dishuking"].Visible(); }, 60000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return mole["dishuking"].Visible(); }, test_support::kPatienceMs));
     ASSERT_TRUE(mole.view("dishuking")->isVisible());
     // The king jumps again on its own timer while it is up.
     ASSERT_TRUE(mole["BossTimer"].Enabled());
@@ -74,7 +75,7 @@ TEST(CloseInStateTest, ClosingWithTheKingUpEndsEverything) {
 
 TEST(CloseInStateTest, ClosingWithTheGameOverBoxUpEndsEverythingAndTheHandlerReturnsSafely) {
     CountedMoleWindow mole({0.5f});
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(mole.handle()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mole.handle(), test_support::kPatienceMs));
     mole.ClickOn("start");
     // Two ticks of the countdown from the end.
     mole["TimeBox"].SetText("0.2");
@@ -84,7 +85,8 @@ TEST(CloseInStateTest, ClosingWithTheGameOverBoxUpEndsEverythingAndTheHandlerRet
         EXPECT_TRUE(test_support::LetTicksPass(3, 100));  // ticks fall due under the box
         mole.handle()->close();
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return box_seen && mole.at_close >= 0; }, 60000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return box_seen && mole.at_close >= 0; }, test_support::kPatienceMs));
     // The handler ran to its end in the closed window: the level choice is back in the
     // model, and nothing of it is on screen.
     EXPECT_TRUE(mole["start"].Visible());

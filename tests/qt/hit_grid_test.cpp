@@ -33,7 +33,7 @@ template <typename Game>
 void ExpectWidgetsMatchTheHitTest(const std::function<void(rt::Window&)>& arrange) {
     test_support::RealWindow<Game> real;
     rt::qt::QtHost& host = real.host;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(real.handle()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(real.handle(), test_support::kPatienceMs));
     arrange(host.window());
     host.Present();
     const QSize size = host.client()->size();

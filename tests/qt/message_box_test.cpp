@@ -137,7 +137,7 @@ TEST_F(MessageBoxTest, ClosingTheWindowWhileATimerRunsStopsEveryHandlerAtOnce) {
                 form()->close();
             });
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, test_support::kPatienceMs));
     EXPECT_TRUE(test_support::LetTicksPass(20, 1));
     EXPECT_EQ(game.log.size(), at_close) << "a handler ran after the close";
     EXPECT_FALSE(host.clock().timer(game.window()["Fast"].id())->isActive());

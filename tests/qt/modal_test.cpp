@@ -75,7 +75,8 @@ TEST_F(QtModalTest, NothingReachesTheGameWhileTheBoxIsUpAndTheDueTicksComeOnceAf
         // The game's own timer falls due three times under the box.
         const auto counting = QObject::connect(host.clock().timer(tick), &QTimer::timeout,
                                                [&] { ++fired_under_box; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return fired_under_box >= 3; }, 60000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return fired_under_box >= 3; }, test_support::kPatienceMs));
         QObject::disconnect(counting);
         box.ok()->click();
     });
@@ -90,7 +91,8 @@ TEST_F(QtModalTest, NothingReachesTheGameWhileTheBoxIsUpAndTheDueTicksComeOnceAf
     EXPECT_EQ(Count("Form1 Click"), 0);
     EXPECT_EQ(Count("KeyDown 65 0"), 0);
     // The timer goes on ticking after the box.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Count("Tick Timer") >= 2; }, 60000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Count("Tick Timer") >= 2; }, test_support::kPatienceMs));
 }
 
 }  // namespace

@@ -21,6 +21,10 @@
 
 namespace test_support {
 
+// How long a test waits for something the window system or a timer does, ms. It only
+// tells a hang from a slow machine: nothing is expected to take anywhere near as long.
+inline constexpr int kPatienceMs = 60000;
+
 template <typename G>
 class RealWindow {
 public:
@@ -69,7 +73,7 @@ public:
         host.OnMessageShown([this, while_up = std::move(while_up)](std::string_view) {
             rt::qt::MessageBox* box = host.message_box();
             ASSERT_NE(box, nullptr);
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(box, kPatienceMs));
             while_up(*box);
             if (::testing::Test::HasFatalFailure() && host.message_box() == box)
                 box->reject();
@@ -93,14 +97,16 @@ inline bool LetTicksPass(int count, int interval_ms) {
     int fired = 0;
     QObject::connect(&probe, &QTimer::timeout, [&] { ++fired; });
     probe.start(interval_ms);
-    return QTest::qWaitFor([&] { return fired >= count; }, 60000);
+    return QTest::qWaitFor([&] { return fired >= count; }, kPatienceMs);
 }
 
 // A test whose fixture is a game's real window, on screen before each test body runs.
 template <typename G>
 class RealWindowTest : public ::testing::Test, public RealWindow<G> {
 protected:
-    void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowExposed(this->handle())); }
+    void SetUp() override {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(this->handle(), kPatienceMs));
+    }
 };
 
 }  // namespace test_support

@@ -48,12 +48,12 @@ TEST(WaylandTitleBarTest, BothGamesAndTheBoxCarryTheIconTheCaptionAndACloseContr
     ASSERT_TRUE(rt::qt::DrawsOwnTitleBars()) << "run this under a compositor without "
                                                 "server-side decorations";
     RealWindow<molegame::MoleGame> mole;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(mole.handle()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mole.handle(), test_support::kPatienceMs));
     ExpectTitleBarWithCloseAlone(mole.host.form(), QStringLiteral("Kestrafel by WORBLANDEX"));
     EXPECT_EQ(mole.host.client()->size(), QSize(684, 420));
 
     RealWindow<ballgame::BallGame> ball;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ball.handle()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ball.handle(), test_support::kPatienceMs));
     ExpectTitleBarWithCloseAlone(ball.host.form(), QStringLiteral("Bindolay by WORBLANDEX"));
     EXPECT_EQ(ball.host.client()->size(), QSize(527, 337));
 
@@ -70,7 +70,7 @@ TEST(WaylandTitleBarTest, BothGamesAndTheBoxCarryTheIconTheCaptionAndACloseContr
 
 TEST(WaylandWindowStateTest, RequestsToMaximiseOrFillTheScreenLeaveTheWindowAsItIs) {
     RealWindow<ballgame::BallGame> ball;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ball.handle()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ball.handle(), test_support::kPatienceMs));
     int checks = 0;
     ball.host.window().On("Timer2", rt::Event::Timer, [&] {
         ++checks;
@@ -111,7 +111,7 @@ TEST(WaylandWindowStateTest, RequestsToMaximiseOrFillTheScreenLeaveTheWindowAsIt
     }
     // The program went on running throughout.
     const int before = checks;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return checks > before; }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return checks > before; }, test_support::kPatienceMs));
 }
 
 enum class State { Idle, Playing, BoxUp };
@@ -159,7 +159,7 @@ TEST(WaylandCloseTest, ClosingEndsTheProgramAtOnceInEveryStateFromTheBarOrTheCom
     for (const CloseCase& c : cases) {
         SCOPED_TRACE(c.what);
         auto ball = std::make_unique<RealWindow<ballgame::BallGame>>();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ball->handle()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ball->handle(), test_support::kPatienceMs));
         HandlerCount count;
         ball->handle()->installEventFilter(&count);
         for (const char* timer : {"Timer1", "Timer2"}) {
@@ -178,16 +178,18 @@ TEST(WaylandCloseTest, ClosingEndsTheProgramAtOnceInEveryStateFromTheBarOrTheCom
                 EXPECT_TRUE(test_support::LetTicksPass(7, 15));  // ticks fall due under the box
                 AskToClose(ball->host, c.way);
                 // The compositor's close may still be on its way: wait for its delivery.
-                EXPECT_TRUE(QTest::qWaitFor([&] { return count.at_close >= 0; }, 60000));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return count.at_close >= 0; },
+                                            test_support::kPatienceMs));
             });
             ball->host.ShowMessage("game over!");
         } else {
             if (c.state == State::Playing) {
-                EXPECT_TRUE(QTest::qWaitFor([&] { return count.handlers >= 3; }, 60000));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return count.handlers >= 3; },
+                                            test_support::kPatienceMs));
             }
             AskToClose(ball->host, c.way);
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return count.at_close >= 0; }, 60000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return count.at_close >= 0; }, test_support::kPatienceMs))
             << "the close never reached the window";
         EXPECT_TRUE(test_support::LetTicksPass(20, 15));
         EXPECT_EQ(count.handlers, count.at_close) << "a handler ran after the close";
