@@ -23,6 +23,33 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# How long to wait for another apt or dpkg run to let go of its lock, seconds.
+apt_lock_wait=600
+
+# apt waits for the dpkg lock by itself when told to; every apt-get run goes through here.
+apt_get() {
+    as_root env DEBIAN_FRONTEND=noninteractive \
+        apt-get -o DPkg::Lock::Timeout="$apt_lock_wait" "$@"
+}
+
+# apt-get update takes the lock of the package lists, which apt's wait does not cover:
+# it is tried again while another run holds that lock, and any other failure ends it.
+update_package_lists() {
+    local log deadline=$((SECONDS + apt_lock_wait))
+    log=$(mktemp)
+    until apt_get update 2>"$log"; do
+        if ! grep -q 'Could not get lock' "$log" || [ "$SECONDS" -ge "$deadline" ]; then
+            cat "$log" >&2
+            rm -f "$log"
+            return 1
+        fi
+        echo "waiting for another apt run to finish..." >&2
+        sleep 5
+    done
+    cat "$log" >&2
+    rm -f "$log"
+}
+
 install_missing() {
     local missing=() p
     for p in "${packages[@]}"; do
@@ -30,8 +57,8 @@ install_missing() {
             missing+=("$p")
     done
     if [ ${#missing[@]} -gt 0 ]; then
-        as_root apt-get update
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+        update_package_lists
+        apt_get install -y "${missing[@]}"
     fi
 }
 
@@ -44,8 +71,8 @@ ensure_comma_locale() {
 }
 
 build() {
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build build -j "$(nproc)"
+    cmake --preset dev
+    cmake --build --preset dev -j "$(nproc)"
 }
 
 case "${1:-play}" in
@@ -59,7 +86,7 @@ case "${1:-play}" in
         install_missing
         ensure_comma_locale
         build
-        ctest --test-dir build --output-on-failure -j "$(nproc)"
+        ctest --preset dev -j "$(nproc)"
         cmake --preset sanitize
         cmake --build --preset sanitize -j "$(nproc)"
         ctest --preset sanitize -j "$(nproc)"

@@ -1,6 +1,8 @@
 // Every constant of the ball game, with its unit and range.
 #pragma once
 
+#include "runtime/core/key_codes.h"
+
 namespace ballgame {
 
 // Start of a game. Places are twips from the client area's top-left corner.
@@ -35,9 +37,9 @@ inline constexpr int kCatchesPerSpeedUp = 5;
 inline constexpr int kSpeedUp = 2;            // twips per tick
 inline constexpr double kPaddleStepUp = 6.5;  // twips per key press
 
-// The keys of the paddle: the codes of the capitals, whatever the shift state.
-inline constexpr int kKeyLeft = 65;   // A
-inline constexpr int kKeyRight = 68;  // D
+// The keys that move the paddle: A to the left, D to the right, whatever the shift state.
+inline constexpr int kPaddleLeftKey = rt::LetterKey('A');
+inline constexpr int kPaddleRightKey = rt::LetterKey('D');
 
 // The extreme-save label shows when a check finds the score risen by more than this
 // since the check before (so by 6 or more).

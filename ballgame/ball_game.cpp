@@ -21,6 +21,7 @@ const rt::EventBinding<BallGame> kEvents[] = {
     {"restart", Event::Click, &BallGame::RestartClick},
     {"Timer1", Event::Timer, &BallGame::Timer1Timer},
     {"Timer2", Event::Timer, &BallGame::Timer2Timer},
+    {"Form1", &BallGame::Form1KeyDown},
 };
 
 float Single(Int16 value) {
@@ -29,7 +30,7 @@ float Single(Int16 value) {
 
 }  // namespace
 
-BallGame::BallGame(rt::Host& host, rt::Random&)
+BallGame::BallGame(rt::Host& host)
     : host_(host),
       form_(kBallWindow),
       timer2_(form_["Timer2"]),
@@ -40,7 +41,6 @@ BallGame::BallGame(rt::Host& host, rt::Random&)
       score_(form_["score"]),
       ban_(form_["ban"]) {
     rt::BindEvents(form_, *this, kEvents);
-    form_.OnKeyDown([this](Int16 key, Int16 shift) { Form1KeyDown(key, shift); });
 }
 
 // Only the first game starts with these steps: a start leaves dx and dy as the game
@@ -117,9 +117,9 @@ void BallGame::Flowcheck() {
 // The paddle has no limit and the handler does not ask whether a game runs: between
 // games it moves the hidden paddle, which the next start puts back.
 void BallGame::Form1KeyDown(Int16 key, Int16) {
-    if (key == kKeyLeft)
+    if (key == kPaddleLeftKey)
         ban_.SetLeft(static_cast<float>(ban_.Left() - banstep));
-    if (key == kKeyRight)
+    if (key == kPaddleRightKey)
         ban_.SetLeft(static_cast<float>(ban_.Left() + banstep));
 }
 

@@ -4,15 +4,13 @@
 #include "runtime/core/game.h"
 #include "runtime/core/host.h"
 #include "runtime/core/int16.h"
-#include "runtime/core/random.h"
 #include "runtime/core/window.h"
 
 namespace ballgame {
 
 class BallGame : public rt::Game {
 public:
-    // The game draws no random numbers; the parameter is the hosts' common signature.
-    BallGame(rt::Host& host, rt::Random& random);
+    explicit BallGame(rt::Host& host);
     rt::Window& window() override { return form_; }
 
     // Window-level variables, 0 when the window is created.

@@ -49,7 +49,7 @@ void FirstGame() {
     Clock::time_point shown{};
     bench::QuitWhenMessageShown(host, shown);
     const Clock::time_point started = Clock::now();
-    host.dispatcher().Click(host.window()["restart"].id());
+    host.RaiseClick(host.window()["restart"].id());
     QApplication::exec();
     std::printf("first game, no keys: %zu steps, box after %.3f s (131 x 15 ms = 1.965 s)\n",
                 log.steps.size(), Millis(shown - started) / 1000.0);
@@ -68,7 +68,7 @@ void Cadence(int steps) {
             QApplication::quit();
     });
     stop->start(5);
-    host.dispatcher().Click(host.window()["restart"].id());
+    host.RaiseClick(host.window()["restart"].id());
     QApplication::exec();
     delete stop;
 

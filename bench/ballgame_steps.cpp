@@ -36,7 +36,7 @@ void Unattended(std::int64_t target) {
     host.Open<ballgame::BallGame>();
     const rt::Control& restart = host.window()["restart"];
     std::int64_t steps = 0, games = 0, started = 0;
-    host.OnMessage([&](std::string_view) {
+    host.OnMessageShown([&](std::string_view) {
         steps += (host.now() - started) / kStep;
         ++games;
     });

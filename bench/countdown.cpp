@@ -28,7 +28,7 @@ double Countdown() {
     Clock::time_point shown{};
     bench::QuitWhenMessageShown(host, shown);
     const Clock::time_point started = Clock::now();
-    host.dispatcher().Click(host.window()["start"].id());
+    host.RaiseClick(host.window()["start"].id());
     QApplication::exec();
     return Millis(shown - started) / 1000.0;
 }
@@ -39,7 +39,7 @@ struct TickRecorder : rt::Game {
         {.name = "Timer1", .kind = rt::ControlKind::Timer, .enabled = true, .interval = 0}};
     static inline const rt::WindowSpec kSpec = {
         .caption = "timer", .width = 1500, .height = 1500, .controls = kControls};
-    TickRecorder(rt::Host&, rt::Random&) : form(kSpec) {
+    explicit TickRecorder(rt::Host&) : form(kSpec) {
         form.On("Timer1", rt::Event::Timer, [this] { ticks.push_back(Clock::now()); });
     }
     rt::Window& window() override { return form; }

@@ -11,21 +11,13 @@
 
 namespace bench {
 
-// Polls every millisecond from the event loop, which keeps running inside the box.
-inline void QuitWhenMessageShown(const rt::qt::QtHost& host,
+inline void QuitWhenMessageShown(rt::qt::QtHost& host,
                                  std::chrono::steady_clock::time_point& shown) {
-    auto* poll = new QTimer(qApp);
-    poll->setTimerType(Qt::PreciseTimer);
-    QObject::connect(poll, &QTimer::timeout, [poll, &host, &shown] {
-        if (rt::qt::MessageBox* box = host.message_box()) {
-            shown = std::chrono::steady_clock::now();
-            poll->stop();
-            poll->deleteLater();
-            box->accept();
-            QTimer::singleShot(0, qApp, &QApplication::quit);
-        }
+    host.OnMessageShown([&host, &shown](std::string_view) {
+        shown = std::chrono::steady_clock::now();
+        host.message_box()->accept();
+        QTimer::singleShot(0, qApp, &QApplication::quit);
     });
-    poll->start(1);
 }
 
 }  // namespace bench

@@ -34,8 +34,10 @@ if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok ins
     exit 0
 fi
 
-trap 'apt-get remove -y "$package" >/dev/null || true; rm -rf "$tree"' EXIT
-DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb"
+# Waits, as set-up does, for another apt or dpkg run to let go of the dpkg lock.
+apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"; }
+trap 'apt_get remove -y "$package" >/dev/null || true; rm -rf "$tree"' EXIT
+apt_get install -y "$deb"
 # Each launcher's Exec line, with the PATH of a user's session (Debian puts /usr/games on
 # it for every user but root). Still running after two seconds: the program found its
 # libraries and plugins.
@@ -50,7 +52,7 @@ for entry in "$tree"/usr/share/applications/*.desktop; do
     fi
 done
 
-apt-get remove -y "$package"
+apt_get remove -y "$package"
 trap 'rm -rf "$tree"' EXIT
 left=0
 while read -r path; do

@@ -20,8 +20,9 @@ trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
 "$program" 2>/dev/null &
 pid=$!
 pids+=($pid)
-window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$pid" | head -1)
-timeout 5 xdotool windowactivate --sync "$window"
+# Limits that only tell a hang from a slow start on a busy machine.
+window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" | head -1)
+timeout 30 xdotool windowactivate --sync "$window"
 sleep 0.5
 
 ticks_per_s=$(getconf CLK_TCK)
@@ -61,7 +62,7 @@ if [ -n "$floor" ]; then
     "$floor" 2>/dev/null &
     pid=$!
     pids+=($pid)
-    timeout 10 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
+    timeout 60 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
     sleep 0.5
     t0=$(now_ns) c0=$(cpu_ticks)
     while [ $(( $(now_ns) - t0 )) -lt "$play_ns" ]; do

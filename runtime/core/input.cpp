@@ -7,10 +7,6 @@
 
 namespace rt {
 
-bool Input::Blocked() const {
-    return dispatcher_.in_message() || dispatcher_.stopped() || dispatcher_.closed();
-}
-
 void Input::Open() {
     focus_ = window_.FirstFocus();
 }
@@ -22,7 +18,7 @@ int Input::focus() const {
 }
 
 InputResult Input::Press(float x, float y) {
-    if (Blocked()) {
+    if (sink_.Blocked()) {
         press_down_ = false;
         return InputResult::Dropped;
     }
@@ -34,7 +30,7 @@ InputResult Input::Press(float x, float y) {
 }
 
 InputResult Input::Release(float x, float y) {
-    if (Blocked()) {
+    if (sink_.Blocked()) {
         press_down_ = false;
         return InputResult::Dropped;
     }
@@ -55,20 +51,20 @@ InputResult Input::Click(float x, float y) {
 }
 
 InputResult Input::Other() const {
-    return Blocked() ? InputResult::Dropped : InputResult::Passed;
+    return sink_.Blocked() ? InputResult::Dropped : InputResult::Passed;
 }
 
 void Input::Activate(int id) {
     if (id != kFormId && window_.control(id).kind() == ControlKind::OptionButton)
         window_.control(id).SetValue(true);
-    dispatcher_.Click(id);
+    sink_.DeliverClick(id);
 }
 
 InputResult Input::Key(int key_code, int shift, bool repeat) {
-    if (Blocked())
+    if (sink_.Blocked())
         return InputResult::Dropped;
-    dispatcher_.KeyDown(key_code, shift);
-    if (Blocked())
+    sink_.PreviewKey(key_code, shift);
+    if (sink_.Blocked())
         return InputResult::Taken;  // the handler showed a message or failed
     if (key_code == kKeyTab) {
         MoveFocus((shift & kShiftBit) == 0);

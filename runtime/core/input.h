@@ -5,7 +5,6 @@
 // has stopped.
 #pragma once
 
-#include "dispatcher.h"
 #include "window.h"
 
 namespace rt {
@@ -17,9 +16,20 @@ enum class InputResult {
     Passed,   // the host's widget may still show its own response (caret, pressed look)
 };
 
+// Where the input step delivers what it decides: the host's handlers.
+class EventSink {
+public:
+    virtual ~EventSink() = default;
+    // Nothing of the player's may act now: a message is up, or the program has stopped.
+    virtual bool Blocked() const = 0;
+    virtual void DeliverClick(int id) = 0;
+    // The window's KeyDown, where the window previews keys.
+    virtual void PreviewKey(int key_code, int shift) = 0;
+};
+
 class Input {
 public:
-    Input(Window& window, Dispatcher& dispatcher) : window_(window), dispatcher_(dispatcher) {}
+    Input(Window& window, EventSink& sink) : window_(window), sink_(sink) {}
 
     // The window opens: the focus goes to its first control that can take it.
     void Open();
@@ -45,14 +55,13 @@ public:
     int focus() const;
 
 private:
-    bool Blocked() const;
     void Activate(int id);
     void MoveFocus(bool forward);
     void MoveInGroup(int step);
     bool IsTabStop(const Control& c) const;
 
     Window& window_;
-    Dispatcher& dispatcher_;
+    EventSink& sink_;
     int focus_ = kFormId;
     int pressed_ = kFormId;
     bool press_down_ = false;

@@ -8,7 +8,9 @@ namespace rt {
 
 namespace {
 
-constexpr int kEventCount = 4;
+// Load, Click and Timer have a slot for the window and each control; KeyDown has one
+// handler of its own.
+constexpr int kSlotsPerSource = 3;
 
 bool TakesClicks(const Control& c) {
     return c.Visible() && c.kind() != ControlKind::Shape && c.kind() != ControlKind::Timer;
@@ -21,7 +23,7 @@ bool Contains(const Control& c, float x, float y) {
 }  // namespace
 
 Window::Window(const WindowSpec& spec)
-    : spec_(spec), handlers_((spec.controls.size() + 1) * kEventCount) {
+    : spec_(spec), handlers_((spec.controls.size() + 1) * kSlotsPerSource) {
     controls_.reserve(spec.controls.size());  // never grows again: controls are held by reference
     for (const ControlSpec& c : spec.controls) {
         controls_.emplace_back(*this, c, static_cast<int>(controls_.size()));
@@ -49,26 +51,30 @@ const Control& Window::operator[](std::string_view name) const {
     return const_cast<Window&>(*this)[name];
 }
 
-void Window::On(std::string_view source, Event event, Handler handler) {
-    handlers_[static_cast<std::size_t>((IdOf(source) + 1) * kEventCount +
-                                       static_cast<int>(event))] = std::move(handler);
+std::size_t Window::Slot(int id, Event event) const {
+    if (event == Event::KeyDown)
+        throw std::logic_error("KeyDown has a handler of its own");
+    return static_cast<std::size_t>((id + 1) * kSlotsPerSource + static_cast<int>(event));
 }
 
-void Window::OnKeyDown(KeyHandler handler) {
+void Window::On(std::string_view source, Event event, Handler handler) {
+    handlers_[Slot(IdOf(source), event)] = std::move(handler);
+}
+
+void Window::OnKeyDown(std::string_view source, KeyHandler handler) {
+    if (IdOf(source) != kFormId)
+        throw std::logic_error("only the window takes KeyDown: " + std::string(source));
     key_handler_ = std::move(handler);
 }
 
 bool Window::Handles(int id, Event event) const {
     if (event == Event::KeyDown)
         return id == kFormId && key_handler_ != nullptr;
-    return handlers_[static_cast<std::size_t>((id + 1) * kEventCount + static_cast<int>(event))] !=
-           nullptr;
+    return handlers_[Slot(id, event)] != nullptr;
 }
 
 void Window::Raise(int id, Event event) const {
-    const Handler& handler =
-        handlers_[static_cast<std::size_t>((id + 1) * kEventCount + static_cast<int>(event))];
-    if (handler)
+    if (const Handler& handler = handlers_[Slot(id, event)])
         handler();
 }
 

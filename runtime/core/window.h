@@ -1,6 +1,6 @@
 // A window as data: its controls in creation order, and the table of events that have
-// handlers. Hosts deliver events through a Dispatcher; game code only reads and
-// writes properties.
+// handlers. Hosts deliver events through a GameHost; game code only reads and writes
+// properties.
 #pragma once
 
 #include <functional>
@@ -27,7 +27,7 @@ struct WindowSpec {
     std::span<const ControlSpec> controls{};
 };
 
-enum class Event { Load, Click, KeyDown, Timer };
+enum class Event { Load, Click, Timer, KeyDown };
 
 // The id that stands for the window itself in events and hit tests.
 inline constexpr int kFormId = -1;
@@ -59,9 +59,12 @@ public:
     Control& operator[](std::string_view name);
     const Control& operator[](std::string_view name) const;
 
-    // Binds a handler. `source` is a control's name or the window's own name.
+    // Binds a handler of Load, Click or Timer. `source` is a control's name or the
+    // window's own name.
     void On(std::string_view source, Event event, Handler handler);
-    void OnKeyDown(KeyHandler handler);
+    // Binds the window's KeyDown handler; `source` must be the window's own name, as
+    // only the window takes keys of the game's (controls keep theirs to themselves).
+    void OnKeyDown(std::string_view source, KeyHandler handler);
     bool Handles(int id, Event event) const;
     void Raise(int id, Event event) const;
     void RaiseKeyDown(Int16 key_code, Int16 shift) const;
@@ -88,7 +91,9 @@ private:
 
     const WindowSpec& spec_;
     std::vector<Control> controls_;
-    std::vector<Handler> handlers_;  // (id + 1) * kEventCount + event
+    std::size_t Slot(int id, Event event) const;
+
+    std::vector<Handler> handlers_;  // Load, Click and Timer of the window, then of each control
     KeyHandler key_handler_;
     TimerListener* clock_ = nullptr;
 };

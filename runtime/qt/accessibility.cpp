@@ -3,16 +3,18 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "control_view.h"
+#include "drawn_views.h"
 
 namespace rt::qt {
 
 namespace {
 
+// Pictures and shapes only draw: assistive technology sees them as graphics.
 QAccessibleInterface* GraphicFactory(const QString&, QObject* object) {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget && dynamic_cast<GraphicView*>(widget))
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (auto* picture = qobject_cast<PictureView*>(object))
+        return new QAccessibleWidget(picture, QAccessible::Graphic);
+    if (auto* shape = qobject_cast<ShapeView*>(object))
+        return new QAccessibleWidget(shape, QAccessible::Graphic);
     return nullptr;
 }
 

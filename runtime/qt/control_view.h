@@ -18,9 +18,6 @@ public:
     virtual void Show(const Control& control) = 0;
 };
 
-// A view for drawn controls: assistive technology sees it as a graphic.
-class GraphicView : public ControlView {};
-
 // Builds the view of a control on `surface`, with the control's designed look; null for
 // a timer, which has none.
 ControlView* MakeView(const Control& control, QWidget* surface);

@@ -20,7 +20,7 @@ public:
 };
 
 // A picture at its natural size from the top-left corner, clipped to the box.
-class PictureView : public QWidget, public GraphicView {
+class PictureView : public QWidget, public ControlView {
     Q_OBJECT
 public:
     PictureView(const ControlSpec& spec, QWidget* surface);
@@ -36,7 +36,7 @@ private:
 };
 
 // A circle or rectangle with a one-pixel outline. Shapes only draw: presses pass through.
-class ShapeView : public QWidget, public GraphicView {
+class ShapeView : public QWidget, public ControlView {
     Q_OBJECT
 public:
     ShapeView(const ControlSpec& spec, QWidget* surface);

@@ -1,5 +1,6 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace rt::qt {
@@ -14,6 +15,12 @@ QFont SongFont(const Font& font) {
     f.setUnderline(false);
     f.setStrikeOut(false);
     return f;
+}
+
+QFont TitleFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    return font;
 }
 
 }  // namespace rt::qt

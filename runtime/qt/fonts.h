@@ -10,4 +10,7 @@ namespace rt::qt {
 // SimSun where the desktop has it, else a Ming face that fontconfig reaches in every locale.
 QFont SongFont(const Font& font);
 
+// The desktop's title font, bold, as most themes draw window titles.
+QFont TitleFont();
+
 }  // namespace rt::qt

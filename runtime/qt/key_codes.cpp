@@ -4,13 +4,15 @@
 #include <QKeyEvent>
 #include <string_view>
 
+#include "runtime/core/key_codes.h"
+
 namespace rt::qt {
 
 namespace {
 
 // The letter that each key of the three letter rows carries on a US keyboard, by its XKB
 // keycode (the evdev code + 8), which X11 and Wayland both report as the scan code.
-int UsLetterAt(quint32 scan_code) {
+char UsLetterAt(quint32 scan_code) {
     static constexpr struct {
         quint32 first;
         const char* letters;
@@ -35,64 +37,55 @@ bool IsNonLatinLetter(int key) {
 
 }  // namespace
 
+// Qt's keys that have a code of their own, and that code.
+constexpr struct {
+    int qt_key;
+    int code;
+} kNamedKeys[] = {
+    {Qt::Key_Backspace, kKeyBackspace},
+    {Qt::Key_Tab, kKeyTab},
+    {Qt::Key_Backtab, kKeyTab},
+    {Qt::Key_Return, kKeyEnter},
+    {Qt::Key_Enter, kKeyEnter},
+    {Qt::Key_Shift, kKeyShift},
+    {Qt::Key_Control, kKeyCtrl},
+    {Qt::Key_Alt, kKeyAlt},
+    {Qt::Key_Pause, kKeyPause},
+    {Qt::Key_CapsLock, kKeyCapsLock},
+    {Qt::Key_Escape, kKeyEscape},
+    {Qt::Key_Space, kKeySpace},
+    {Qt::Key_PageUp, kKeyPageUp},
+    {Qt::Key_PageDown, kKeyPageDown},
+    {Qt::Key_End, kKeyEnd},
+    {Qt::Key_Home, kKeyHome},
+    {Qt::Key_Left, kKeyLeft},
+    {Qt::Key_Up, kKeyUp},
+    {Qt::Key_Right, kKeyRight},
+    {Qt::Key_Down, kKeyDown},
+    {Qt::Key_Insert, kKeyInsert},
+    {Qt::Key_Delete, kKeyDelete},
+};
+
 int KeyCodeOf(int key, quint32 scan_code) {
     // Qt's codes for Latin letters and digits are already their ASCII capitals, so on any
     // layout that types a Latin letter the key gives that letter, whatever its place.
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
-        return key;
-    }
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return LetterKey(static_cast<char>(key));
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return DigitKey(static_cast<char>(key));
     // Where the layout types no Latin letter (Cyrillic, Greek, Arabic, Hebrew...), a
     // letter key gives the letter that its place carries on a US keyboard.
-    if (IsNonLatinLetter(key))
-        return UsLetterAt(scan_code);
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return 112 + (key - Qt::Key_F1);
-    switch (key) {
-        case Qt::Key_Backspace:
-            return 8;
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            return 9;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return 13;
-        case Qt::Key_Shift:
-            return 16;
-        case Qt::Key_Control:
-            return 17;
-        case Qt::Key_Alt:
-            return 18;
-        case Qt::Key_Pause:
-            return 19;
-        case Qt::Key_CapsLock:
-            return 20;
-        case Qt::Key_Escape:
-            return 27;
-        case Qt::Key_Space:
-            return 32;
-        case Qt::Key_PageUp:
-            return 33;
-        case Qt::Key_PageDown:
-            return 34;
-        case Qt::Key_End:
-            return 35;
-        case Qt::Key_Home:
-            return 36;
-        case Qt::Key_Left:
-            return 37;
-        case Qt::Key_Up:
-            return 38;
-        case Qt::Key_Right:
-            return 39;
-        case Qt::Key_Down:
-            return 40;
-        case Qt::Key_Insert:
-            return 45;
-        case Qt::Key_Delete:
-            return 46;
-        default:
-            return 0;
+    if (IsNonLatinLetter(key)) {
+        const char letter = UsLetterAt(scan_code);
+        return letter ? LetterKey(letter) : 0;
     }
+    if (key >= Qt::Key_F1 && key < Qt::Key_F1 + kFunctionKeys)
+        return kKeyF1 + (key - Qt::Key_F1);
+    for (const auto& named : kNamedKeys) {
+        if (named.qt_key == key)
+            return named.code;
+    }
+    return 0;
 }
 
 int KeyCode(const QKeyEvent& event) {
@@ -101,8 +94,8 @@ int KeyCode(const QKeyEvent& event) {
 
 int ShiftState(const QKeyEvent& event) {
     const Qt::KeyboardModifiers m = event.modifiers();
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-           (m & Qt::AltModifier ? 4 : 0);
+    return (m & Qt::ShiftModifier ? kShiftBit : 0) | (m & Qt::ControlModifier ? kCtrlBit : 0) |
+           (m & Qt::AltModifier ? kAltBit : 0);
 }
 
 }  // namespace rt::qt

@@ -13,6 +13,7 @@
 
 #include "desktop_session.h"
 #include "focus_handback.h"
+#include "fonts.h"
 #include "modal_mark.h"
 #include "title_bar.h"
 #include "window_activation.h"
@@ -22,11 +23,9 @@ namespace rt::qt {
 namespace {
 
 // The width that a window manager needs for the whole title beside its icon and close
-// control, with the title in the desktop's title font (bold, as most themes draw it).
+// control, in the desktop's title font.
 int WidthForTitle(const QString& title) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    font.setBold(true);
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(TitleFont());
     const int control = std::max(24, metrics.height() + 8);  // the icon, the close button
     return metrics.horizontalAdvance(title) + 3 * control + 32;
 }
@@ -67,7 +66,7 @@ MessageBox::MessageBox(QWidget* owner, const QString& title, const QString& text
     ok_->setFocus(Qt::OtherFocusReason);
 }
 
-void MessageBox::Run() {
+void MessageBox::Run(const std::function<void()>& shown) {
     QEventLoop loop;
     connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
     show();
@@ -75,8 +74,11 @@ void MessageBox::Run() {
         MarkModal(windowHandle());
     raise();
     activateWindow();
-    if (isVisible())
-        loop.exec();
+    if (!isVisible())
+        return;
+    // Queued to the loop: should the box close before it runs, the call goes with it.
+    QMetaObject::invokeMethod(&loop, shown, Qt::QueuedConnection);
+    loop.exec();
 }
 
 void MessageBox::Recall() {

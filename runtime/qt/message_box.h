@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QPushButton>
+#include <functional>
 
 namespace rt::qt {
 
@@ -18,8 +19,9 @@ public:
     MessageBox(QWidget* owner, const QString& title, const QString& text);
 
     QPushButton* ok() const { return ok_; }
-    // Shows the box and returns once it has been closed, running the event loop meanwhile.
-    void Run();
+    // Shows the box and returns once it has been closed, running the event loop meanwhile;
+    // `shown` runs from that loop once the box is up.
+    void Run(const std::function<void()>& shown);
     // Brings the box back into view and gives it the focus, as when the player reaches
     // for the window it blocks: also where it was minimised or had gone behind.
     void Recall();

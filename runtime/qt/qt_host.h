@@ -1,64 +1,51 @@
-// The Qt host: one real window with a view for each control, precise timers, and the
-// message box. Native input goes to the runtime's input step, which decides what it does.
+// The Qt host: the GameHost in one real window. It puts together the window (frame,
+// title bar, normal state, close), a view for each control, the Qt clock, the input
+// translation and the message box; the runtime's rules all live in GameHost.
 #pragma once
 
 #include <QApplication>
-#include <QObject>
-#include <QTimer>
 #include <memory>
-#include <vector>
 
+#include "control_views.h"
 #include "desktop_session.h"
+#include "form_window.h"
+#include "qt_clock.h"
 #include "runtime/core/game_host.h"
 
 namespace rt::qt {
 
-class ControlView;
-class FormSurface;
+class InputTranslator;
 class MessageBox;
 
-class QtHost : public QObject, public GameHost {
-    Q_OBJECT
+class QtHost : public GameHost {
 public:
     explicit QtHost(Random& random);
     ~QtHost() override;
 
-    // The game window, and its client area: the same widget where the window system draws
-    // the title bar, else the part below the program's own title bar.
-    QWidget* form() const;
-    QWidget* client() const;
+    // The game window, and its client area (see FormWindow).
+    QWidget* form() const { return window_->frame(); }
+    QWidget* client() const { return window_->client(); }
     QWidget* view(std::string_view name) const;
+    const QtClock& clock() const { return *clock_; }
     // The message box while one is up, else null.
     MessageBox* message_box() const { return message_box_; }
-    // True once an error has stopped the game.
-    bool failed() { return has_game() && dispatcher().stopped(); }
 
     // Brings every view up to date with its control, and the focus with the model's.
-    void SyncViews();
-
-    void ShowMessage(std::string_view text) override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void Present() override;
 
 private:
     void BuildWindow() override;
     void ShowWindow() override;
-    void Fatal(const std::exception& error) override;
-    void TimerStarted(const Control& timer) override;
-    void TimerStopped(const Control& timer) override;
+    void ArmTimer(const Control& timer) override { clock_->Arm(timer); }
+    void DisarmTimer(const Control& timer) override { clock_->Disarm(timer); }
+    void RunMessageBox(std::string_view text) override;
+    void EndMessageBox() override;
+    void ShowFatal(std::string_view what) override;
 
-    bool Translate(QEvent* event);
-    void SyncFocus();
-    void StopTimers();
-    // The window is being closed: nothing more reaches the game, and the program ends.
-    void Close();
-
-    std::unique_ptr<QWidget> form_;      // the top-level window
-    FormSurface* client_ = nullptr;      // its client area: the form itself, or below a title bar
-    std::vector<ControlView*> views_;    // by control id; null for timers
-    std::vector<QTimer*> timers_;        // by control id; null for the rest
-    std::vector<std::uint64_t> synced_;  // the revision each view last showed
+    std::unique_ptr<FormWindow> window_;
+    std::unique_ptr<ControlViews> views_;
+    std::unique_ptr<QtClock> clock_;
+    InputTranslator* input_ = nullptr;  // owned by the window
     MessageBox* message_box_ = nullptr;
 };
 
@@ -73,10 +60,10 @@ int RunProgram(char* program_path) {
     TimeSeededRandom random;
     QtHost host(random);
     host.Open<G>();
-    if (host.failed())
+    if (host.stopped())
         return 1;
     const int status = QApplication::exec();
-    return host.failed() ? 1 : status;
+    return host.stopped() ? 1 : status;
 }
 
 }  // namespace rt::qt

@@ -1,5 +1,7 @@
 #include "title_bar.h"
 
+#include "fonts.h"
+
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -17,12 +19,6 @@ namespace {
 
 constexpr int kIconSize = 16;
 constexpr int kPadding = 6;
-
-QFont TitleFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    font.setBold(true);
-    return font;
-}
 
 // The bar and the border around the window paint in the same colours.
 class BorderedFrame : public QWidget {

@@ -8,21 +8,19 @@ void HeadlessHost::BuildWindow() {
     timers_.assign(window().controls().size(), TimerState{});
 }
 
-void HeadlessHost::TimerStarted(const Control& timer) {
+void HeadlessHost::ArmTimer(const Control& timer) {
     TimerState& t = timers_[static_cast<std::size_t>(timer.id())];
-    t.due = timer.Interval() > 0 ? now_ + timer.Interval() : -1;  // interval 0 never ticks
+    t.due = now_ + timer.Interval();
     t.order = next_order_++;
-    dispatcher().ForgetHeldTick(timer);
 }
 
-void HeadlessHost::TimerStopped(const Control& timer) {
+void HeadlessHost::DisarmTimer(const Control& timer) {
     timers_[static_cast<std::size_t>(timer.id())].due = -1;
-    dispatcher().ForgetHeldTick(timer);
 }
 
 void HeadlessHost::Advance(std::int64_t ms) {
     const std::int64_t target = now_ + ms;
-    while (!dispatcher().stopped()) {
+    while (!stopped()) {
         TimerState* next = nullptr;
         for (TimerState& t : timers_) {
             if (t.due >= 0 && t.due <= target &&
@@ -36,7 +34,7 @@ void HeadlessHost::Advance(std::int64_t ms) {
         const int id = static_cast<int>(next - timers_.data());
         // Re-armed before delivery, as a real timer is; the handler may restart it.
         next->due += window().control(id).Interval();
-        dispatcher().Tick(window().control(id));
+        TimerDue(id);
     }
     now_ = std::max(now_, target);
 }
@@ -46,12 +44,9 @@ void HeadlessHost::ClickOn(std::string_view name) {
     ClickAt(c.Left() + c.Width() / 2, c.Top() + c.Height() / 2);
 }
 
-void HeadlessHost::ShowMessage(std::string_view text) {
+void HeadlessHost::RunMessageBox(std::string_view text) {
     messages_.emplace_back(text);
-    dispatcher().Modal([&] {
-        if (while_up_)
-            while_up_(text);
-    });
+    MessageShown(text);
 }
 
 }  // namespace rt

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +12,7 @@
 
 namespace rt {
 
-class HeadlessHost : public GameHost {
+class HeadlessHost final : public GameHost {
 public:
     explicit HeadlessHost(Random& random) : GameHost(random) {}
 
@@ -22,24 +21,19 @@ public:
     std::int64_t now() const { return now_; }
 
     // A click at a point of the client area, in twips, routed as the window would.
-    void ClickAt(float x, float y) { input().Click(x, y); }
+    void ClickAt(float x, float y) { Click(x, y); }
     // A click at the centre of a control: whatever lies in front there takes it.
     void ClickOn(std::string_view name);
     // A key press: the window's KeyDown when it previews keys, then the focused control.
-    void KeyDown(int key_code, int shift = 0) { input().Key(key_code, shift); }
+    void KeyDown(int key_code, int shift = 0) { Key(key_code, shift); }
 
-    // Called while a message box is up, with its text; returning closes the box. The
-    // callback may advance the clock or send input, which the box holds back.
-    void OnMessage(std::function<void(std::string_view)> while_up) {
-        while_up_ = std::move(while_up);
-    }
+    // Every message shown so far, in order. While one is up, the hook of OnMessageShown
+    // runs; it may advance the clock or send input, which the box holds back, and the
+    // box closes when it returns.
     const std::vector<std::string>& messages() const { return messages_; }
-    bool in_message() { return dispatcher().in_message(); }
 
     // The error that stopped the program, if one did.
     const std::optional<std::string>& fatal_error() const { return fatal_error_; }
-
-    void ShowMessage(std::string_view text) override;
 
 private:
     struct TimerState {
@@ -49,14 +43,14 @@ private:
 
     void BuildWindow() override;
     void ShowWindow() override {}
-    void Fatal(const std::exception& error) override { fatal_error_ = error.what(); }
-    void TimerStarted(const Control& timer) override;
-    void TimerStopped(const Control& timer) override;
+    void ArmTimer(const Control& timer) override;
+    void DisarmTimer(const Control& timer) override;
+    void RunMessageBox(std::string_view text) override;
+    void ShowFatal(std::string_view what) override { fatal_error_ = what; }
 
     std::vector<TimerState> timers_;  // by control id
     std::uint64_t next_order_ = 0;
     std::int64_t now_ = 0;
-    std::function<void(std::string_view)> while_up_;
     std::vector<std::string> messages_;
     std::optional<std::string> fatal_error_;
 };

@@ -117,7 +117,7 @@ TEST_F(BallGameTest, FirstGameWithoutKeysFollowsItsPathAndEndsAfter131Steps) {
     EXPECT_FALSE(GameOver());
 
     bool checked_while_up = false;
-    host.OnMessage([&](std::string_view) {
+    host.OnMessageShown([&](std::string_view) {
         checked_while_up = true;
         EXPECT_EQ(ball().Top(), 4028);
         EXPECT_FALSE(Ctl("Timer1").Enabled());
@@ -414,7 +414,7 @@ TEST_F(BallGameTest, NothingReachesTheGameWhileGameOverIsShown) {
     // A score far above the last check's, so the first check after the box shows it.
     Ctl("score").SetCaption("30");
     PlaceBall(0, 3990, 0, 38);
-    host.OnMessage([&](std::string_view text) {
+    host.OnMessageShown([&](std::string_view text) {
         EXPECT_EQ(text, "game over!");
         EXPECT_TRUE(host.in_message());
         host.KeyDown(65);

@@ -4,7 +4,7 @@ namespace fuzz {
 
 StreamRunner::StreamRunner(rt::HeadlessHost& host, Invariants& invariants, Choices& choices)
     : host_(host), invariants_(invariants), choices_(choices), stream_(choices, host.window()) {
-    host_.OnMessage([this](std::string_view text) { WhileMessageUp(text); });
+    host_.OnMessageShown([this](std::string_view text) { WhileMessageUp(text); });
 }
 
 std::optional<StreamFailure> StreamRunner::Run(std::size_t events) {

@@ -6,14 +6,13 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <ostream>
 
 #include "molegame/mole_game.h"
-#include "runtime/qt/qt_host.h"
-#include "runtime/sim/fixed_draws.h"
+#include "runtime/qt/units.h"
+#include "support/real_window.h"
 
 namespace hidpi_test {
 
@@ -39,38 +38,28 @@ inline void PrintTo(const Box& box, std::ostream* os) {
     *os << box.picture;
 }
 
-class MoleWindowTest : public ::testing::Test {
+class MoleWindowTest : public test_support::RealWindowTest<molegame::MoleGame> {
 protected:
-    MoleWindowTest() { host.Open<molegame::MoleGame>(); }
-
-    void SetUp() override {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.form()->windowHandle()));
-    }
-
     // Shows a picture box at its place.
     void Show(const Box& box) {
-        constexpr float kTwipsPerPixel = 15;
         rt::Control& control = host.window()[box.name];
-        control.SetLeft(static_cast<float>(box.place.left()) * kTwipsPerPixel);
-        control.SetTop(static_cast<float>(box.place.top()) * kTwipsPerPixel);
+        control.SetLeft(static_cast<float>(box.place.left() * rt::qt::kTwipsPerPixel));
+        control.SetTop(static_cast<float>(box.place.top() * rt::qt::kTwipsPerPixel));
         control.SetVisible(true);
-        host.SyncViews();
+        host.Present();
     }
 
-    // Moves the window onto the screen of the given device pixel ratio (see main.cpp).
+    // Moves the window onto the screen of the given device pixel ratio (see screens.cpp).
     void MoveToRatio(qreal ratio) {
         const QString name = QStringLiteral("ratio%1").arg(ratio);
         for (QScreen* screen : QGuiApplication::screens()) {
             if (screen->name() == name) {
-                host.form()->windowHandle()->setScreen(screen);
-                host.form()->move(screen->geometry().topLeft() + QPoint(20, 20));
+                handle()->setScreen(screen);
+                form()->move(screen->geometry().topLeft() + QPoint(20, 20));
             }
         }
-        ASSERT_EQ(host.form()->devicePixelRatioF(), ratio) << "no screen " << name.toStdString();
+        ASSERT_EQ(form()->devicePixelRatioF(), ratio) << "no screen " << name.toStdString();
     }
-
-    rt::FixedDraws draws{0.5f};
-    rt::qt::QtHost host{draws};
 };
 
 }  // namespace hidpi_test

@@ -26,7 +26,7 @@ TEST_F(ScaleTwoTest, WindowKeepsItsLogicalSize) {
 }
 
 TEST_F(ScaleTwoTest, LawnIsThe2xArtPixelForPixel) {
-    const QImage window = Grab(host.form());
+    const QImage window = hidpi_test::Grab(host.form());
     const QImage lawn = Art(QStringLiteral(":/lawn@2x.jpg"));
     ASSERT_EQ(lawn.size(), QSize(1400, 1050));
     for (const QRect& bare : kBareLawn) {
@@ -43,7 +43,7 @@ class PictureBoxTest : public MoleWindowTest, public ::testing::WithParamInterfa
 TEST_P(PictureBoxTest, ShowsTheTopLeftOfThe2xArtInItsLogicalBox) {
     const Box& box = GetParam();
     Show(box);
-    const QImage window = Grab(host.form());
+    const QImage window = hidpi_test::Grab(host.form());
     const QImage art = Art(QStringLiteral(":/%1@2x.jpg").arg(box.picture));
     const QImage lawn = Art(QStringLiteral(":/lawn@2x.jpg"));
     const QRect shown = DeviceRect(box.place, 2);

@@ -18,8 +18,7 @@
 #include <vector>
 
 #include "ballgame/ball_game.h"
-#include "runtime/core/random.h"
-#include "runtime/qt/qt_host.h"
+#include "support/real_window.h"
 #include "x_keyboard.h"
 
 namespace keyboard_test {
@@ -93,15 +92,16 @@ int KeyAtPlaceA(std::string_view layout) {
 // A Bindolay window, active, with its keys logged before the host sees them.
 class KeyboardWindowTest : public ::testing::Test {
 protected:
-    KeyboardWindowTest() : host(random) { host.Open<ballgame::BallGame>(); }
-
     void SetUp() override {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
+            << "these tests need an X display with a window manager; run them under "
+               "tests/support/x_session.sh";
         if (QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty())
             GTEST_SKIP() << "setxkbmap is not installed: no layout can be switched";
         switches_layouts_ = true;
         ASSERT_EQ(keys.error(), "");
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.form()));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(host.form()))
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.form(), test_support::kPatienceMs));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(host.form(), test_support::kPatienceMs))
             << "the window manager did not activate the window";
         host.form()->windowHandle()->installEventFilter(&log);
     }
@@ -119,7 +119,7 @@ protected:
 
     // Waits until the key at a place has come up; then what Qt made of its first press.
     std::optional<SeenKey> WaitUntilReleased(unsigned place, std::size_t from) {
-        if (!QTest::qWaitFor([&] { return log.Released(place, from); }, 2000))
+        if (!QTest::qWaitFor([&] { return log.Released(place, from); }, test_support::kPatienceMs))
             return std::nullopt;
         const std::vector<SeenKey> presses = log.PressesOf(place, from);
         if (presses.empty())
@@ -162,10 +162,11 @@ protected:
         Ctl("Timer1").SetEnabled(false);  // the ball stays where it is and cannot fall
     }
 
-    rt::TimeSeededRandom random;
     KeyLog log;
     XKeyboard keys;
-    rt::qt::QtHost host;  // destroyed first: the window goes before the log it feeds
+    // Destroyed first: the window goes before the log it feeds.
+    test_support::RealWindow<ballgame::BallGame> real;
+    rt::qt::QtHost& host = real.host;
 
 private:
     bool switches_layouts_ = false;
@@ -251,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, PaddleKeyTest, ::testing::ValuesIn(kCases), Ca
 
 using HeldKeyTest = KeyboardWindowTest;
 
-// The server repeats a held key; Qt marks the repeats, and each moves the paddle a step.
+// The server repeats a held key, and each press that reaches the window moves the paddle
+// a step.
 TEST_F(HeldKeyTest, EveryRepeatMovesThePaddleAStep) {
     const XKeyboard::Repeat repeat = keys.RepeatAt(kPlaceD);
     if (!repeat.on)
@@ -261,33 +263,23 @@ TEST_F(HeldKeyTest, EveryRepeatMovesThePaddleAStep) {
 
     const std::size_t from = log.keys.size();
     keys.Press(kPlaceD);
-    QTest::qWait(static_cast<int>(repeat.delay_ms + 5 * repeat.interval_ms));
+    // Held until the window has seen a few repeats, however long the server takes.
+    const bool repeated = QTest::qWaitFor([&] { return log.PressesOf(kPlaceD, from).size() > 3; },
+                                          test_support::kPatienceMs);
     keys.Release(kPlaceD);
+    ASSERT_TRUE(repeated) << "no repeat of a held key";
     ASSERT_TRUE(WaitUntilReleased(kPlaceD, from)) << "the window never had the release";
 
+    // Qt on X11 tells a repeat from a new press by a release and a press with the same
+    // time stamp that it finds together; on a busy machine the press may come in a read
+    // of its own, and Qt then reports a release and a fresh press. Either way each press
+    // is a step of the paddle, and the first is no repeat.
     const std::vector<SeenKey> presses = log.PressesOf(kPlaceD, from);
-    ASSERT_GT(presses.size(), 1u) << "no repeat after " << repeat.delay_ms << " ms";
-    std::printf("held for %u ms + 5 x %u ms: %zu presses\n", repeat.delay_ms, repeat.interval_ms,
-                presses.size());
+    std::printf("repeat after %u ms every %u ms: %zu presses\n", repeat.delay_ms,
+                repeat.interval_ms, presses.size());
     EXPECT_FALSE(presses.front().repeat);
-    for (std::size_t i = 1; i < presses.size(); ++i)
-        EXPECT_TRUE(presses[i].repeat) << "press " << i;
     EXPECT_EQ(Ctl("ban").Left(), kPaddleStart + kStep * static_cast<float>(presses.size()));
 }
 
 }  // namespace
 }  // namespace keyboard_test
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::fprintf(stderr,
-                     "These tests need an X display with a window manager; run them under "
-                     "tests/support/x_session.sh.\n");
-        return 1;
-    }
-    // Before the application exists: the real X11 platform, whatever the environment asks.
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

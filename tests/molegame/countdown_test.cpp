@@ -78,7 +78,7 @@ TEST_F(MoleTest, GameOverStopsEverythingAndGivesTheChoiceBackAfterOk) {
     Miss();
     ASSERT_EQ(Score(), "5");
     bool checked = false;
-    host.OnMessage([&](std::string_view text) {
+    host.OnMessageShown([&](std::string_view text) {
         checked = true;
         EXPECT_EQ(text, "游戏结束！");
         EXPECT_EQ(Time(), "0");

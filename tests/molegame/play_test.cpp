@@ -60,7 +60,7 @@ TEST_F(MoleTest, GameEndingWhileTheKingStandsLeavesNoKingForTheNextGame) {
     host.Advance(810);
     ASSERT_EQ(Phase(), "king phase");
     std::string during_box;
-    host.OnMessage([&](std::string_view) { during_box = Phase(); });
+    host.OnMessageShown([&](std::string_view) { during_box = Phase(); });
     PlayToTheEnd(810);
     EXPECT_EQ(during_box, "idle");
     EXPECT_EQ(Phase(), "idle");

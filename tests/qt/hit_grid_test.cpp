@@ -1,16 +1,16 @@
 // The real window sends each press to the widget under the pointer; the runtime's hit
 // test decides which control takes it. Over a grid of points of both windows, with every
-// control shown, the two must name the same control.
+// control shown, the two must name the same control, and the widgets must be stacked in
+// the window's front-to-back order.
 #include <gtest/gtest.h>
 
-#include <QTest>
 #include <QWidget>
+#include <vector>
 
 #include "ballgame/ball_game.h"
 #include "molegame/mole_game.h"
-#include "runtime/qt/qt_host.h"
 #include "runtime/qt/units.h"
-#include "runtime/sim/fixed_draws.h"
+#include "support/real_window.h"
 
 namespace {
 
@@ -31,12 +31,11 @@ std::string NameOf(rt::Window& window, int id) {
 
 template <typename Game>
 void ExpectWidgetsMatchTheHitTest(const std::function<void(rt::Window&)>& arrange) {
-    rt::FixedDraws draws{0.5f};
-    rt::qt::QtHost host(draws);
-    host.Open<Game>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.form()));
+    test_support::RealWindow<Game> real;
+    rt::qt::QtHost& host = real.host;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(real.handle(), test_support::kPatienceMs));
     arrange(host.window());
-    host.SyncViews();
+    host.Present();
     const QSize size = host.client()->size();
     int mismatches = 0;
     for (int y = 0; y < size.height(); y += 2) {
@@ -51,6 +50,31 @@ void ExpectWidgetsMatchTheHitTest(const std::function<void(rt::Window&)>& arrang
         }
     }
     EXPECT_EQ(mismatches, 0);
+}
+
+// raise() keeps siblings back to front, so the last child is drawn on top.
+template <typename Game>
+void ExpectWidgetsStackedFrontToBack() {
+    test_support::RealWindow<Game> real;
+    std::vector<QWidget*> stacked;
+    const QObjectList& children = real.host.client()->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* widget = qobject_cast<QWidget*>(*it);
+        if (widget && !widget->objectName().isEmpty())
+            stacked.push_back(widget);
+    }
+    std::vector<QWidget*> designed;
+    for (int id : real.host.window().FrontToBack())
+        designed.push_back(real.view(real.host.window().control(id).name()));
+    EXPECT_EQ(stacked, designed);
+}
+
+TEST(StackingTest, MoleWindowsWidgetsLieInItsFrontToBackOrder) {
+    ExpectWidgetsStackedFrontToBack<molegame::MoleGame>();
+}
+
+TEST(StackingTest, BallWindowsWidgetsLieInItsFrontToBackOrder) {
+    ExpectWidgetsStackedFrontToBack<ballgame::BallGame>();
 }
 
 void ShowEverything(rt::Window& window) {

@@ -20,7 +20,7 @@ QLineEdit* Box(rt::qt::QtHost& host, const char* name) {
 }
 
 TEST_F(QtMoleTest, StartClickBeginsTheGameAndHidesTheChoice) {
-    ClickView("start");
+    ClickOn("start");
     EXPECT_TRUE((*this)["Timer2"].Enabled());
     EXPECT_FALSE(host.view("start")->isVisibleTo(host.form()));
     EXPECT_FALSE(host.view("normal")->isVisibleTo(host.form()));
@@ -29,20 +29,20 @@ TEST_F(QtMoleTest, StartClickBeginsTheGameAndHidesTheChoice) {
 }
 
 TEST_F(QtMoleTest, ClickOnALabelIsNoMissButBareLawnIs) {
-    ClickView("start");
+    ClickOn("start");
     (*this)["Timer1"].SetEnabled(false);
-    ClickPixel(QPoint(10, 10));   // "Score："
-    ClickPixel(QPoint(115, 25));  // Label1's rectangle beyond its text
-    ClickPixel(QPoint(10, 45));   // "Time："
-    ClickPixel(QPoint(120, 10));  // the score box
+    ClickAt(QPoint(10, 10));   // "Score："
+    ClickAt(QPoint(115, 25));  // Label1's rectangle beyond its text
+    ClickAt(QPoint(10, 45));   // "Time："
+    ClickAt(QPoint(120, 10));  // the score box
     EXPECT_EQ(Score(), QStringLiteral("0"));
-    ClickPixel(QPoint(600, 380));  // bare lawn
+    ClickAt(QPoint(600, 380));  // bare lawn
     EXPECT_EQ(Score(), QStringLiteral("-25"));
     EXPECT_EQ(Box(host, "xianshicishu")->text(), QStringLiteral("-25"));
 }
 
 TEST_F(QtMoleTest, LawnClickBeforeTheFirstGameIsNoMiss) {
-    ClickPixel(QPoint(600, 380));
+    ClickAt(QPoint(600, 380));
     EXPECT_EQ(Score(), QStringLiteral("0"));
 }
 
@@ -51,19 +51,19 @@ TEST_F(QtMoleTest, TypingIntoATextBoxChangesNothing) {
     for (const char* name : {"xianshicishu", "TimeBox"}) {
         SCOPED_TRACE(name);
         QLineEdit* box = Box(host, name);
-        ClickView(name);
+        ClickOn(name);
         ASSERT_EQ(host.form()->focusWidget(), box);
         const QString before = box->text();
         for (char c : std::string("12a-"))
-            QTest::keyClick(window_handle(), c);
-        QTest::keyClick(window_handle(), Qt::Key_End);
-        QTest::keyClick(window_handle(), Qt::Key_Backspace);
-        QTest::keyClick(window_handle(), Qt::Key_Home);
-        QTest::keyClick(window_handle(), Qt::Key_Delete);
-        QTest::keyClick(window_handle(), 'v', Qt::ControlModifier);
-        QTest::keyClick(window_handle(), 'a', Qt::ControlModifier);
-        QTest::keyClick(window_handle(), 'x', Qt::ControlModifier);
-        QTest::keyClick(window_handle(), 'z', Qt::ControlModifier);
+            QTest::keyClick(handle(), c);
+        QTest::keyClick(handle(), Qt::Key_End);
+        QTest::keyClick(handle(), Qt::Key_Backspace);
+        QTest::keyClick(handle(), Qt::Key_Home);
+        QTest::keyClick(handle(), Qt::Key_Delete);
+        QTest::keyClick(handle(), 'v', Qt::ControlModifier);
+        QTest::keyClick(handle(), 'a', Qt::ControlModifier);
+        QTest::keyClick(handle(), 'x', Qt::ControlModifier);
+        QTest::keyClick(handle(), 'z', Qt::ControlModifier);
         EXPECT_EQ(box->text(), before);
         EXPECT_EQ(QString::fromStdString((*this)[name].Text()), before);
     }
@@ -71,15 +71,15 @@ TEST_F(QtMoleTest, TypingIntoATextBoxChangesNothing) {
 
 TEST_F(QtMoleTest, CaretAndSelectionStillWorkInATextBox) {
     (*this)["xianshicishu"].SetText("12345");
-    host.dispatcher().Click((*this)["Label1"].id());
+    host.RaiseClick((*this)["Label1"].id());
     QLineEdit* box = Box(host, "xianshicishu");
     ASSERT_EQ(host.form()->focusWidget(), box);
-    QTest::keyClick(window_handle(), Qt::Key_End);
+    QTest::keyClick(handle(), Qt::Key_End);
     EXPECT_EQ(box->cursorPosition(), 5);
-    QTest::keyClick(window_handle(), Qt::Key_Home);
+    QTest::keyClick(handle(), Qt::Key_Home);
     EXPECT_EQ(box->cursorPosition(), 0);
-    QTest::keyClick(window_handle(), Qt::Key_Right, Qt::ShiftModifier);
-    QTest::keyClick(window_handle(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(handle(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(handle(), Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(box->selectedText(), QStringLiteral("12"));
 }
 
@@ -132,7 +132,7 @@ TEST_F(QtMoleTest, AssistiveTechnologySeesEachControlWithItsRoleAndName) {
 }
 
 TEST_F(QtMoleTest, ScreenReaderCanReadTheScoreAndTheTime) {
-    ClickView("start");
+    ClickOn("start");
     QAccessibleInterface* score = QAccessible::queryAccessibleInterface(host.view("xianshicishu"));
     QAccessibleInterface* time = QAccessible::queryAccessibleInterface(host.view("TimeBox"));
     ASSERT_TRUE(score && time);

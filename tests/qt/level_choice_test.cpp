@@ -24,7 +24,7 @@ protected:
         return id == rt::kFormId ? "window" : std::string(host.window().control(id).name());
     }
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(window_handle(), key, modifiers);
+        QTest::keyClick(handle(), key, modifiers);
     }
 };
 
@@ -36,8 +36,8 @@ TEST_F(LevelChoiceTest, APressAnywhereOnAStripSelectsItsLevelAndNeverReachesTheL
             SCOPED_TRACE(std::string(level) + " at " + std::to_string(place.x()) + "," +
                          std::to_string(place.y()));
             (*this)[level == std::string("easy") ? "lunatic" : "easy"].SetValue(true);
-            host.SyncViews();
-            ClickPixel(host.view(level)->geometry().topLeft() + place);
+            host.Present();
+            ClickAt(host.view(level)->geometry().topLeft() + place);
             EXPECT_EQ(Selected(), level);
             EXPECT_TRUE(static_cast<QRadioButton*>(host.view(level))->isChecked());
             EXPECT_EQ(Score(), QStringLiteral("0")) << "the press reached the lawn";
@@ -47,7 +47,7 @@ TEST_F(LevelChoiceTest, APressAnywhereOnAStripSelectsItsLevelAndNeverReachesTheL
 
 TEST_F(LevelChoiceTest, OnlyOneStripIsCheckedAfterAnySequenceOfPresses) {
     for (const char* level : {"hard", "easy", "lunatic", "normal", "lunatic"}) {
-        ClickView(level);
+        ClickOn(level);
         int checked = 0;
         for (const char* each : kLevels)
             checked += static_cast<QRadioButton*>(host.view(each))->isChecked();
@@ -77,8 +77,8 @@ TEST_F(LevelChoiceTest, TabGoesScoreTimeSelectedLevelAndRoundAgain) {
 }
 
 TEST_F(LevelChoiceTest, TabReachesTheLevelThePlayerPicked) {
-    ClickView("lunatic");
-    ClickView("xianshicishu");
+    ClickOn("lunatic");
+    ClickOn("xianshicishu");
     Press(Qt::Key_Tab);
     Press(Qt::Key_Tab);
     EXPECT_EQ(Focused(), "lunatic");
@@ -99,7 +99,7 @@ TEST_F(LevelChoiceTest, ArrowsOnTheFocusedLevelMoveTheSelectionAndSpaceKeepsIt) 
         EXPECT_TRUE(static_cast<QRadioButton*>(host.view(level))->isChecked());
     }
     // The level chosen by keys is the one a game starts with.
-    ClickView("start");
+    ClickOn("start");
     EXPECT_EQ(game.moleinterval, 800);
 }
 

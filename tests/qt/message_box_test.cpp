@@ -10,10 +10,9 @@
 #include <QWindow>
 #include <functional>
 
-#include "runtime/qt/message_box.h"
-#include "runtime/qt/qt_host.h"
-#include "runtime/sim/fixed_draws.h"
+#include "runtime/qt/fonts.h"
 #include "support/control_builders.h"
+#include "support/real_window.h"
 #include "support/recording_game.h"
 
 namespace {
@@ -34,11 +33,8 @@ const rt::WindowSpec kBoxWindow = {.caption = "box window",
 
 using Game = test_support::RecordingGame<kBoxWindow>;
 
-class MessageBoxTest : public ::testing::Test {
+class MessageBoxTest : public test_support::RealWindowTest<Game> {
 protected:
-    void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowExposed(form())); }
-
-    QWindow* form() const { return host.form()->windowHandle(); }
     int Ticks() const {
         int n = 0;
         for (const Game::Entry& e : game.log)
@@ -54,40 +50,45 @@ protected:
             returned = true;
         });
         bool seen = false;
-        QTimer poll;
-        poll.setInterval(2);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (seen || !host.message_box())
-                return;
+        WhenBoxUp([&](rt::qt::MessageBox& box) {
             seen = true;
-            poll.stop();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(host.message_box()));
-            while_up(*host.message_box());
+            while_up(box);
         });
-        poll.start();
         // Returns once the handler has run to its end, the box shown and closed.
-        host.dispatcher().Click(game.window()["show"].id());
+        host.RaiseClick(game.window()["show"].id());
         EXPECT_TRUE(seen);
         return returned;
     }
+    // Counts the handlers that run from the moment the window system delivers the close.
+    void CountFromTheClose(std::size_t& at_close) {
+        closes_.at_close = &at_close;
+        closes_.log = &game.log;
+        handle()->installEventFilter(&closes_);
+    }
 
-    rt::FixedDraws draws;
-    rt::qt::QtHost host{draws};
-    Game& game = host.Open<Game>();
+private:
+    struct CloseWatch : QObject {
+        std::size_t* at_close = nullptr;
+        const std::vector<Game::Entry>* log = nullptr;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Close)
+                *at_close = log->size();
+            return false;
+        }
+    } closes_;
 };
 
 TEST_F(MessageBoxTest, BoxShowsItsWholeTitleBesideACloseControlAloneOverTheGameWindow) {
     WithBox([&](rt::qt::MessageBox& box) {
         EXPECT_EQ(box.windowTitle(), QStringLiteral("A title of some length"));
-        QFont title_font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-        title_font.setBold(true);
         // Room for the title, the icon and the close control of a usual theme.
-        EXPECT_GE(box.width(), QFontMetrics(title_font).horizontalAdvance(box.windowTitle()) + 72);
+        EXPECT_GE(box.width(),
+                  QFontMetrics(rt::qt::TitleFont()).horizontalAdvance(box.windowTitle()) + 72);
         const Qt::WindowFlags flags = box.windowFlags();
         EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
         EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(box.minimumSize(), box.maximumSize()) << "the box can be resized";
-        EXPECT_EQ(box.windowHandle()->transientParent(), form());
+        EXPECT_EQ(box.windowHandle()->transientParent(), handle());
         EXPECT_LE((box.frameGeometry().center() - host.form()->frameGeometry().center())
                       .manhattanLength(),
                   2);
@@ -114,9 +115,9 @@ TEST_F(MessageBoxTest, EnterSpaceEscapeAndTheCloseControlEachCloseTheBoxAsOk) {
 TEST_F(MessageBoxTest, PressesOnTheGameWindowWhileTheBoxIsUpReachNothing) {
     WithBox([&](rt::qt::MessageBox& box) {
         const std::size_t before = game.log.size();
-        QTest::mouseClick(form(), Qt::LeftButton, {}, host.view("show")->geometry().center());
-        QTest::mouseClick(form(), Qt::LeftButton, {}, QPoint(300, 150));
-        QTest::keyClick(form(), Qt::Key_Space);
+        ClickOn("show");
+        ClickAt(QPoint(300, 150));
+        Key(Qt::Key_Space);
         EXPECT_EQ(game.log.size(), before);
         box.ok()->click();
     });
@@ -124,35 +125,35 @@ TEST_F(MessageBoxTest, PressesOnTheGameWindowWhileTheBoxIsUpReachNothing) {
 
 TEST_F(MessageBoxTest, ClosingTheWindowWhileATimerRunsStopsEveryHandlerAtOnce) {
     game.window()["Fast"].SetEnabled(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Ticks() >= 5; }));
-    bool closed = false;
     std::size_t at_close = 0;
-    // A handler runs just before the close, and the close comes from the event loop, as
-    // the window system's request does.
+    CountFromTheClose(at_close);
+    bool closed = false;
+    // The close comes from the event loop, as the window system's request does, while
+    // the timer is running.
     game.Then("Fast Timer", [&] {
-        if (closed || Ticks() < 10)
-            return;
-        QTimer::singleShot(0, &host, [&] {
-            at_close = game.log.size();
-            closed = true;
-            form()->close();
-        });
+        if (Ticks() == 10)
+            QTimer::singleShot(0, host.form(), [&] {
+                closed = true;
+                form()->close();
+            });
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }));
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, test_support::kPatienceMs));
+    EXPECT_TRUE(test_support::LetTicksPass(20, 1));
     EXPECT_EQ(game.log.size(), at_close) << "a handler ran after the close";
+    EXPECT_FALSE(host.clock().timer(game.window()["Fast"].id())->isActive());
     EXPECT_FALSE(host.form()->isVisible());
 }
 
 TEST_F(MessageBoxTest, ClosingTheWindowWhileTheBoxIsUpEndsBothAndNothingRunsAfter) {
     game.window()["Fast"].SetEnabled(true);
     std::size_t at_close = 0;
+    CountFromTheClose(at_close);
     const bool returned = WithBox([&](rt::qt::MessageBox&) {
-        at_close = game.log.size();
+        EXPECT_TRUE(test_support::LetTicksPass(5, 1));  // ticks fall due under the box
         form()->close();
     });
     EXPECT_TRUE(returned);
-    QTest::qWait(50);
+    EXPECT_TRUE(test_support::LetTicksPass(20, 1));
     EXPECT_EQ(game.log.size(), at_close) << "a tick held under the box came after the close";
     EXPECT_EQ(host.message_box(), nullptr);
     EXPECT_FALSE(host.form()->isVisible());

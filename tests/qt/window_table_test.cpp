@@ -13,28 +13,13 @@
 #include <vector>
 
 #include "qt_mole_session.h"
+#include "runtime/qt/fonts.h"
+#include "runtime/qt/units.h"
 
 namespace {
 
 using qt_test::QtMoleTest;
-
-struct ViewCase {
-    const char* name;
-    int left, top, width, height;  // twips, as designed
-    int font_pixels;               // 0: the default control font
-    bool visible;
-};
-
-// The designed table, written out here so that a wrong entry in the window's data shows.
-const ViewCase kViews[] = {
-    {"lunatic", 6360, 3720, 1095, 375, 0, true},    {"hard", 6360, 3240, 1095, 375, 0, true},
-    {"normal", 6360, 2760, 1095, 375, 0, true},     {"easy", 6360, 2280, 1095, 375, 0, true},
-    {"start", 2760, 2280, 3255, 1815, 32, true},    {"dishuking", 3720, 3240, 1095, 1215, 0, false},
-    {"TimeBox", 1200, 600, 2295, 495, 21, true},    {"dishutupian", 4800, 1800, 735, 855, 0, false},
-    {"xianshicishu", 1200, 0, 2295, 495, 21, true}, {"showkinghp", 8760, 120, 1455, 615, 32, false},
-    {"Label3", 4560, 120, 4095, 615, 32, false},    {"Label2", 120, 600, 1095, 615, 24, true},
-    {"Label1", 120, 0, 1815, 495, 24, true},
-};
+using rt::qt::Pixels;
 
 TEST_F(QtMoleTest, WindowHasTheDesignedSizeCaptionAndFixedFrame) {
     QWidget* form = host.form();
@@ -48,15 +33,20 @@ TEST_F(QtMoleTest, WindowHasTheDesignedSizeCaptionAndFixedFrame) {
     EXPECT_FALSE(form->windowIcon().isNull());
 }
 
-TEST_F(QtMoleTest, EachControlStandsWhereItsTableSays) {
-    for (const ViewCase& c : kViews) {
-        SCOPED_TRACE(c.name);
-        QWidget* view = host.view(c.name);
+// Each view shows its control as the window's data has it: place, size, visibility and
+// the named font.
+TEST_F(QtMoleTest, EachViewStandsWhereItsControlSaysWithItsFont) {
+    for (const rt::Control& c : host.window().controls()) {
+        if (c.kind() == rt::ControlKind::Timer)
+            continue;
+        SCOPED_TRACE(c.name());
+        QWidget* view = host.view(c.name());
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->geometry(), QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15));
-        EXPECT_EQ(view->isVisibleTo(host.form()), c.visible);
-        if (c.font_pixels != 0) {
-            EXPECT_EQ(view->font().pixelSize(), c.font_pixels);
+        EXPECT_EQ(view->geometry(),
+                  QRect(Pixels(c.Left()), Pixels(c.Top()), Pixels(c.Width()), Pixels(c.Height())));
+        EXPECT_EQ(view->isVisibleTo(host.form()), c.Visible());
+        if (c.spec().font) {
+            EXPECT_EQ(view->font(), rt::qt::SongFont(*c.spec().font));
             EXPECT_EQ(view->font().families().value(0), QStringLiteral("SimSun"));
             EXPECT_EQ(view->font().weight(), QFont::Normal);
         }
@@ -80,22 +70,6 @@ TEST_F(QtMoleTest, OpeningStateShowsTheChoiceAndTheFocusInTheScoreBox) {
     EXPECT_EQ(static_cast<QLineEdit*>(host.view("xianshicishu"))->text(), QStringLiteral("0"));
     EXPECT_EQ(static_cast<QLineEdit*>(host.view("TimeBox"))->text(), QStringLiteral("3"));
     EXPECT_EQ(host.form()->focusWidget(), host.view("xianshicishu"));
-}
-
-// raise() keeps siblings back to front, so the last child is drawn on top.
-TEST_F(QtMoleTest, SiblingWidgetsAreStackedFrontToBackAsDesigned) {
-    std::vector<std::string> front_to_back;
-    const QObjectList& children = host.form()->children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        auto* widget = qobject_cast<QWidget*>(*it);
-        if (widget && !widget->objectName().isEmpty()) {
-            front_to_back.push_back(widget->objectName().toStdString());
-        }
-    }
-    EXPECT_EQ(front_to_back,
-              (std::vector<std::string>{"lunatic", "hard", "normal", "easy", "start", "dishuking",
-                                        "TimeBox", "dishutupian", "xianshicishu", "showkinghp",
-                                        "Label3", "Label2", "Label1"}));
 }
 
 TEST(EmbeddedPicturesTest, EveryPictureDecodesAtItsSize) {

@@ -69,8 +69,8 @@ TEST_F(InputTest, APressAndAReleaseMakeAClickOnlyOnOneControl) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         game.log.clear();
-        host.input().Press(c.press_x, c.press_y);
-        host.input().Release(c.release_x, c.release_y);
+        host.Press(c.press_x, c.press_y);
+        host.Release(c.release_x, c.release_y);
         EXPECT_EQ(Clicks(), c.clicks);
     }
 }
@@ -105,10 +105,10 @@ TEST_F(InputTest, TabPassesHiddenControlsAndTheOptionsThatAreNotSelected) {
 }
 
 TEST_F(InputTest, SpaceAndEnterPressTheFocusedButtonOncePerPressNotPerRepeat) {
-    host.input().Key(rt::kKeySpace, 0);
-    host.input().Key(rt::kKeySpace, 0, /*repeat=*/true);
-    host.input().Key(rt::kKeyEnter, 0);
-    host.input().Key('A', 0);
+    host.Key(rt::kKeySpace, 0);
+    host.Key(rt::kKeySpace, 0, /*repeat=*/true);
+    host.Key(rt::kKeyEnter, 0);
+    host.Key('A', 0);
     EXPECT_EQ(Clicks(), (std::vector<std::string>{"first Click", "first Click"}));
 }
 
@@ -133,17 +133,17 @@ TEST_F(InputTest, ArrowsMoveTheSelectionRoundTheGroupAndRaiseItsClick) {
 
 TEST_F(InputTest, NothingGetsThroughWhileAMessageIsUp) {
     std::vector<rt::InputResult> results;
-    host.OnMessage([&](std::string_view) {
-        results.push_back(host.input().Click(500, 250));
-        results.push_back(host.input().Key(rt::kKeyTab, 0));
-        results.push_back(host.input().Other());
+    host.OnMessageShown([&](std::string_view) {
+        results.push_back(host.Click(500, 250));
+        results.push_back(host.Key(rt::kKeyTab, 0));
+        results.push_back(host.OtherInput());
     });
     game.Then("second Click", [&] { game.host.ShowMessage("up"); });
     host.ClickOn("second");
     EXPECT_EQ(results, (std::vector<rt::InputResult>(3, rt::InputResult::Dropped)));
     EXPECT_EQ(Clicks(), (std::vector<std::string>{"second Click"}));
     EXPECT_EQ(Focused(), "second");
-    EXPECT_EQ(host.input().Other(), rt::InputResult::Passed);
+    EXPECT_EQ(host.OtherInput(), rt::InputResult::Passed);
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(TimerTest, TimerStoppedWhileAMessageIsUpDropsTheHeldTick) {
         game.host.ShowMessage("box");
         Timer("Tick").SetEnabled(false);
     });
-    host.OnMessage([&](std::string_view) { host.Advance(150); });
+    host.OnMessageShown([&](std::string_view) { host.Advance(150); });
     Timer("Tick").SetEnabled(true);
     host.ClickOn("press");
     host.Advance(1000);
@@ -134,7 +134,7 @@ TEST_F(TimerTest, TimerRestartedAfterAMessageDoesNotDeliverTheOldRunsTick) {
         Timer("Tick").SetEnabled(false);
         Timer("Tick").SetEnabled(true);
     });
-    host.OnMessage([&](std::string_view) { host.Advance(150); });
+    host.OnMessageShown([&](std::string_view) { host.Advance(150); });
     Timer("Tick").SetEnabled(true);
     host.ClickOn("press");
     host.Advance(200);
@@ -149,7 +149,7 @@ TEST_F(TimerTest, LateTicksAreSkippedNotCaughtUp) {
         shown = true;
         game.host.ShowMessage("late");  // holds this handler 450 ms
     });
-    host.OnMessage([&](std::string_view) { host.Advance(450); });
+    host.OnMessageShown([&](std::string_view) { host.Advance(450); });
     Timer("Tick").SetEnabled(true);
     host.Advance(1000);
     // The ticks due at 200..500 come as one, when the handler returns.
@@ -175,7 +175,7 @@ TEST_F(TimerTest, StopSetIntervalStartBringsTheNextTickThatMuchLater) {
 TEST_F(TimerTest, NothingReachesTheGameWhileAMessageIsUp) {
     game.Then("press Click", [&] { game.host.ShowMessage("box"); });
     std::size_t logged_while_up = 0;
-    host.OnMessage([&](std::string_view text) {
+    host.OnMessageShown([&](std::string_view text) {
         EXPECT_EQ(text, "box");
         EXPECT_TRUE(host.in_message());
         const std::size_t before = game.log.size();
@@ -220,6 +220,33 @@ TEST_F(TimerTest, HandlerRaisingRangeErrorStopsTheHost) {
     host.ClickAt(5000, 2500);
     host.KeyDown(65);
     EXPECT_EQ(game.log, (std::vector<Entry>{{"Tick Timer", 100}, {"press Click", 100}}));
+}
+
+// The close ends everything at once: the tick held under the box, input, later ticks,
+// and any message that the rest of the handler asks for.
+TEST_F(TimerTest, CloseUnderTheBoxDropsTheHeldTickAndEverythingAfter) {
+    bool returned = false;
+    game.Then("press Click", [&] {
+        game.host.ShowMessage("first");
+        game.host.ShowMessage("second");  // the window is gone by now
+        returned = true;
+    });
+    host.OnMessageShown([&](std::string_view) {
+        host.Advance(150);  // a tick falls due under the box
+        host.Close();
+    });
+    Timer("Tick").SetEnabled(true);
+    host.ClickOn("press");
+    EXPECT_TRUE(returned);
+    EXPECT_EQ(host.messages(), std::vector<std::string>{"first"});
+    const std::size_t at_close = game.log.size();
+    host.ClickOn("other");
+    host.KeyDown('A');
+    host.Advance(1000);
+    EXPECT_EQ(game.log.size(), at_close);
+    EXPECT_EQ(TicksOf("Tick"), Times{});
+    EXPECT_TRUE(host.closed());
+    EXPECT_FALSE(host.stopped());
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include "runtime/core/game.h"
 #include "runtime/core/host.h"
-#include "runtime/core/random.h"
 #include "runtime/core/window.h"
 
 namespace test_support {
@@ -25,7 +24,7 @@ public:
         friend bool operator==(const Entry&, const Entry&) = default;
     };
 
-    RecordingGame(rt::Host& game_host, rt::Random&) : host(game_host), form_(Spec) {
+    explicit RecordingGame(rt::Host& game_host) : host(game_host), form_(Spec) {
         const std::string form_name(Spec.name);
         form_.On(Spec.name, rt::Event::Click, [this, form_name] { Record(form_name + " Click"); });
         for (const rt::Control& c : form_.controls()) {
@@ -34,7 +33,7 @@ public:
             form_.On(c.name(), timer ? rt::Event::Timer : rt::Event::Click,
                      [this, event] { Record(event); });
         }
-        form_.OnKeyDown([this](rt::Int16 code, rt::Int16 shift) {
+        form_.OnKeyDown(Spec.name, [this](rt::Int16 code, rt::Int16 shift) {
             Record("KeyDown " + std::to_string(code.value()) + " " + std::to_string(shift.value()));
         });
     }

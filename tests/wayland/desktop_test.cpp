@@ -21,19 +21,16 @@
 #include "runtime/qt/message_box.h"
 #include "runtime/qt/qt_host.h"
 #include "runtime/qt/wayland_native.h"
-#include "runtime/sim/fixed_draws.h"
 #include "screen.h"
+#include "support/real_window.h"
 
 namespace {
 
 using rt::qt::MessageBox;
-using rt::qt::QtHost;
 using wayland_test::Pixels;
 using wayland_test::Screen;
 
-// A wait for something the compositor or the game is sure to do, with a limit only so
-// that a broken run ends: nothing here measures how long anything takes.
-constexpr int kPatienceMs = 30000;
+using test_support::kPatienceMs;
 
 // Colours of the test's own, so that each window can be found on the screen: the body
 // of the box, and the title bar that the program draws, active and inactive.
@@ -113,23 +110,19 @@ private:
     std::vector<Press> presses_;
 };
 
-// A game on its own host, and the player's hands on the screen that shows it.
+// A game in its real window, and the player's hands on the screen that shows it.
 template <typename Game>
-struct Player {
+struct Player : test_support::RealWindow<Game> {
     explicit Player(Screen& hands) : screen(hands) {}
 
     Screen& screen;
-    rt::FixedDraws draws{0.5f};
-    QtHost host{draws};
-    Game& game = host.Open<Game>();
     QPoint origin;  // where the window's top-left corner is on the screen
-
-    QWindow* window() const { return host.form()->windowHandle(); }
+    PressLog log;
 
     // Waits until the compositor shows the window with the keyboard on it, then finds
     // the window on the screen by its active title bar.
     bool Ready() {
-        if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window(); },
+        if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == this->handle(); },
                              kPatienceMs)) {
             return false;
         }
@@ -137,14 +130,14 @@ struct Player {
         const bool found = QTest::qWaitFor(
             [&] {
                 bar = Covered(screen.Grab(), kActiveBar, 100);
-                return bar.width() >= host.form()->width() - 2;
+                return bar.width() >= this->form()->width() - 2;
             },
             kPatienceMs);
         origin = bar.topLeft() - QPoint(1, 1);  // inside the window's one-pixel border
         return found;
     }
 
-    void Key(unsigned keycode) {
+    void PressKey(unsigned keycode) {
         const std::size_t before = log.presses().size();
         screen.Key(keycode, true);
         EXPECT_TRUE(QTest::qWaitFor([&] { return log.presses().size() > before; }, kPatienceMs))
@@ -152,10 +145,9 @@ struct Player {
         screen.Key(keycode, false);
     }
 
-    // A click on a control of the window, as the player's pointer gives it.
-    void Click(std::string_view control) {
-        QWidget* view = host.view(control);
-        const QPoint at = origin + view->mapTo(host.form(), view->rect().center());
+    void ClickWithPointer(std::string_view control) {
+        QWidget* view = this->view(control);
+        const QPoint at = origin + view->mapTo(this->form(), view->rect().center());
         screen.MoveTo(at.x(), at.y());
         const std::size_t before = log.presses().size();
         screen.Button(1, true);
@@ -163,25 +155,7 @@ struct Player {
             << "the press never reached the program";
         screen.Button(1, false);
     }
-
-    PressLog log;
 };
-
-// Runs `then` in the box's own event loop once the box is up and the compositor has
-// given it the keyboard, as the player first meets it.
-void WhenBoxHasTheKeyboard(QtHost& host, std::function<void(MessageBox&)> then) {
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
-                                   [&host, connection, then](QWindow* w) {
-                                       MessageBox* box = host.message_box();
-                                       if (!box || w != box->windowHandle())
-                                           return;
-                                       QObject::disconnect(*connection);
-                                       // Out of the signal, so that `then` may wait for more events
-                                       // itself.
-                                       QTimer::singleShot(0, box, [box, then] { then(*box); });
-                                   });
-}
 
 // How a player gets from the opened window to a game's end quickly: the game started as
 // the player starts it, and its end hastened.
@@ -220,17 +194,20 @@ void PlayToTheBoxAndCloseIt(Player<Game>& player, const PlayToTheEnd& play) {
     ASSERT_TRUE(player.Ready()) << "the compositor did not show the window with the keyboard";
     Placement placement;
     bool box_was_up = false;
-    WhenBoxHasTheKeyboard(player.host, [&](MessageBox&) {
+    player.WhenBoxUp([&](MessageBox& box) {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return QGuiApplication::focusWindow() == box.windowHandle(); }, kPatienceMs))
+            << "the compositor did not give the box the keyboard";
         box_was_up = true;
-        placement = ReadPlacement(player.screen, *player.host.form());
-        player.Key(wayland_test::kKeyReturn);  // the box's OK
+        placement = ReadPlacement(player.screen, *player.form());
+        player.PressKey(wayland_test::kKeyReturn);  // the box's OK
     });
     play();
     ASSERT_TRUE(QTest::qWaitFor([&] { return box_was_up && player.host.message_box() == nullptr; },
                                 kPatienceMs))
         << "the game-over box never had the keyboard, or Enter did not close it";
 
-    const QRect window(placement.window_bar.topLeft() - QPoint(1, 1), player.host.form()->size());
+    const QRect window(placement.window_bar.topLeft() - QPoint(1, 1), player.form()->size());
     ASSERT_FALSE(placement.box.isEmpty());
     if (qgetenv("GAMES_TEST_COMPOSITOR") == "mutter") {
         EXPECT_TRUE(window.contains(placement.box))
@@ -255,7 +232,7 @@ TEST_F(WaylandDesktopTest, BindolayBoxOpensOverItsWindowAndSpaceRightAfterItRest
     Player<ballgame::BallGame> ball(*screen_);
     rt::Control& paddle = ball.host.window()["ban"];
     PlayToTheBoxAndCloseIt(ball, [&] {
-        ball.Key(wayland_test::kKeySpace);  // the focused start button
+        ball.PressKey(wayland_test::kKeySpace);  // the focused start button
         // The paddle out of the ball's way, so that the first fall ends the game.
         EXPECT_TRUE(QTest::qWaitFor([&] { return paddle.Visible(); }, kPatienceMs));
         paddle.SetLeft(-20000);
@@ -265,9 +242,9 @@ TEST_F(WaylandDesktopTest, BindolayBoxOpensOverItsWindowAndSpaceRightAfterItRest
     // Space at once, as a player goes on, reaches the game window and starts a game with
     // no click.
     rt::qt::wayland::Roundtrip();
-    ball.Key(wayland_test::kKeySpace);
+    ball.PressKey(wayland_test::kKeySpace);
     ASSERT_FALSE(ball.log.presses().empty());
-    EXPECT_EQ(ball.log.presses().back().window, ball.window())
+    EXPECT_EQ(ball.log.presses().back().window, ball.handle())
         << "Space did not reach the game window";
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return ball.host.window()["Timer1"].Enabled(); }, kPatienceMs))
@@ -279,7 +256,7 @@ TEST_F(WaylandDesktopTest, KestrafelBoxOpensOverItsWindowAndTheFocusComesBackToR
     Player<molegame::MoleGame> mole(*screen_);
     rt::Control& countdown = mole.host.window()["Timer2"];
     PlayToTheBoxAndCloseIt(mole, [&] {
-        mole.Click("start");
+        mole.ClickWithPointer("start");
         // The last tenth of the minute at once.
         EXPECT_TRUE(QTest::qWaitFor([&] { return countdown.Enabled(); }, kPatienceMs));
         mole.host.window()["TimeBox"].SetText("0.1");
@@ -288,13 +265,13 @@ TEST_F(WaylandDesktopTest, KestrafelBoxOpensOverItsWindowAndTheFocusComesBackToR
     // When the compositor gives the window the keyboard back, the focus inside it is on
     // the control that the game's own focus names, the start button now reading
     // "restart", and Space starts a game.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == mole.window(); },
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == mole.handle(); },
                                 kPatienceMs))
         << "the game window did not get the keyboard back";
     QWidget* focus = QApplication::focusWidget();
     EXPECT_EQ(focus, mole.host.view("start"))
         << "the focus came back to " << (focus ? focus->metaObject()->className() : "nothing");
-    mole.Key(wayland_test::kKeySpace);
+    mole.PressKey(wayland_test::kKeySpace);
     EXPECT_TRUE(QTest::qWaitFor([&] { return countdown.Enabled(); }, kPatienceMs))
         << "Space did not start a game";
 }

@@ -9,19 +9,17 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <functional>
 #include <memory>
+#include <vector>
 
 #include "ballgame/ball_game.h"
 #include "molegame/mole_game.h"
 #include "runtime/qt/desktop_session.h"
-#include "runtime/qt/message_box.h"
-#include "runtime/qt/qt_host.h"
+#include "runtime/qt/fonts.h"
 #include "runtime/qt/title_bar.h"
-#include "runtime/sim/fixed_draws.h"
+#include "support/real_window.h"
 
 namespace {
 
@@ -39,86 +37,87 @@ void ExpectTitleBarWithCloseAlone(QWidget* window, const QString& title) {
     EXPECT_EQ(window->windowTitle(), title);
     EXPECT_FALSE(window->windowIcon().isNull());
     // The whole title fits between the icon and the close control.
-    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    font.setBold(true);
-    EXPECT_GE(bar->close_button()->x() - 28, QFontMetrics(font).horizontalAdvance(title));
+    EXPECT_GE(bar->close_button()->x() - 28,
+              QFontMetrics(rt::qt::TitleFont()).horizontalAdvance(title));
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the window can be resized";
 }
 
-// A game whose handlers the test watches, in a host of its own for each case.
-template <typename Game>
-struct Session {
-    rt::FixedDraws draws{0.5f};
-    QtHost host{draws};
-    Game& game = host.Open<Game>();
-    QWindow* window() const { return host.form()->windowHandle(); }
-};
+using test_support::RealWindow;
 
 TEST(WaylandTitleBarTest, BothGamesAndTheBoxCarryTheIconTheCaptionAndACloseControlAlone) {
     ASSERT_TRUE(rt::qt::DrawsOwnTitleBars()) << "run this under a compositor without "
                                                 "server-side decorations";
-    Session<molegame::MoleGame> mole;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(mole.window()));
+    RealWindow<molegame::MoleGame> mole;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mole.handle(), test_support::kPatienceMs));
     ExpectTitleBarWithCloseAlone(mole.host.form(), QStringLiteral("Kestrafel by WORBLANDEX"));
     EXPECT_EQ(mole.host.client()->size(), QSize(684, 420));
 
-    Session<ballgame::BallGame> ball;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ball.window()));
+    RealWindow<ballgame::BallGame> ball;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ball.handle(), test_support::kPatienceMs));
     ExpectTitleBarWithCloseAlone(ball.host.form(), QStringLiteral("Bindolay by WORBLANDEX"));
     EXPECT_EQ(ball.host.client()->size(), QSize(527, 337));
 
     bool seen = false;
-    QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ball.host.message_box() != nullptr; }));
-        rt::qt::MessageBox* box = ball.host.message_box();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    ball.WhenBoxUp([&](rt::qt::MessageBox& box) {
         seen = true;
-        ExpectTitleBarWithCloseAlone(box, QStringLiteral("Bindolay"));
-        EXPECT_EQ(box->windowHandle()->transientParent(), ball.window());
-        box->ok()->click();
+        ExpectTitleBarWithCloseAlone(&box, QStringLiteral("Bindolay"));
+        EXPECT_EQ(box.windowHandle()->transientParent(), ball.handle());
+        box.ok()->click();
     });
     ball.host.ShowMessage("game over!");
     EXPECT_TRUE(seen);
 }
 
 TEST(WaylandWindowStateTest, RequestsToMaximiseOrFillTheScreenLeaveTheWindowAsItIs) {
-    Session<ballgame::BallGame> ball;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ball.window()));
+    RealWindow<ballgame::BallGame> ball;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ball.handle(), test_support::kPatienceMs));
     int checks = 0;
     ball.host.window().On("Timer2", rt::Event::Timer, [&] {
         ++checks;
         ball.game.Timer2Timer();
     });
-    const QSize size = ball.host.form()->size();
-    const std::pair<const char*, std::function<void()>> requests[] = {
-        // As Qt's Wayland plugin passes on a state that the compositor has chosen.
-        {"compositor maximises",
-         [&] {
-             QWindowSystemInterface::handleWindowStateChanged(ball.window(), Qt::WindowMaximized);
-         }},
-        {"compositor fills the screen",
-         [&] {
-             QWindowSystemInterface::handleWindowStateChanged(ball.window(), Qt::WindowFullScreen);
-         }},
-        {"both",
-         [&] {
-             QWindowSystemInterface::handleWindowStateChanged(
-                 ball.window(), Qt::WindowMaximized | Qt::WindowFullScreen);
-         }},
+    // Every state that the platform reports for the window, as Qt delivers it to the
+    // native window: this filter runs before the window's own.
+    struct StateLog : QObject {
+        std::vector<Qt::WindowStates> states;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::WindowStateChange)
+                states.push_back(static_cast<QWindow*>(watched)->windowStates());
+            return false;
+        }
+    } log;
+    ball.handle()->installEventFilter(&log);
+    const QSize size = ball.form()->size();
+    const Qt::WindowStates kLarge = Qt::WindowMaximized | Qt::WindowFullScreen;
+    // As Qt's Wayland plugin passes on a state that the compositor has chosen.
+    const std::pair<const char*, Qt::WindowStates> requests[] = {
+        {"compositor maximises", Qt::WindowMaximized},
+        {"compositor fills the screen", Qt::WindowFullScreen},
+        {"both", kLarge},
     };
-    for (const auto& [what, request] : requests) {
+    for (const auto& [what, state] : requests) {
         SCOPED_TRACE(what);
-        request();
-        QTest::qWait(200);
-        EXPECT_EQ(ball.host.form()->size(), size);
-        EXPECT_EQ(ball.host.form()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen),
-                  Qt::WindowNoState);
-        EXPECT_TRUE(ball.host.form()->isVisible());
+        log.states.clear();
+        QWindowSystemInterface::handleWindowStateChanged<
+            QWindowSystemInterface::SynchronousDelivery>(ball.handle(), state);
+        // Delivered: the native window had the state, and once the delivery is over the
+        // window has asked to leave it; the widget never took it.
+        ASSERT_EQ(log.states.size(), 1u);
+        EXPECT_EQ(log.states.front() & kLarge, state);
+        EXPECT_EQ(ball.handle()->windowStates() & kLarge, Qt::WindowNoState);
+        EXPECT_EQ(ball.form()->windowState() & kLarge, Qt::WindowNoState);
+        // The compositor's answer to that request comes back in its own time; here, with
+        // the state made up by the test, none comes, and the window draws again anyway.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ball.form()->updatesEnabled(); },
+                                    test_support::kPatienceMs))
+            << "the window stopped drawing for good";
+        EXPECT_EQ(ball.form()->size(), size);
+        EXPECT_EQ(ball.form()->windowState() & kLarge, Qt::WindowNoState);
+        EXPECT_TRUE(ball.form()->isVisible());
     }
     // The program went on running throughout.
     const int before = checks;
-    QTest::qWait(600);
-    EXPECT_GT(checks, before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return checks > before; }, test_support::kPatienceMs));
 }
 
 enum class State { Idle, Playing, BoxUp };
@@ -143,6 +142,18 @@ void AskToClose(QtHost& host, Way way) {
                       close->mapTo(form, close->rect().center()));
 }
 
+// Counts the game's timer handlers, and notes how many had run when the window system
+// delivered the close to the window.
+struct HandlerCount : QObject {
+    int handlers = 0;
+    int at_close = -1;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close)
+            at_close = handlers;
+        return false;
+    }
+};
+
 TEST(WaylandCloseTest, ClosingEndsTheProgramAtOnceInEveryStateFromTheBarOrTheCompositor) {
     const CloseCase cases[] = {
         {"idle, title bar", State::Idle, Way::TitleBarClose},
@@ -154,56 +165,50 @@ TEST(WaylandCloseTest, ClosingEndsTheProgramAtOnceInEveryStateFromTheBarOrTheCom
     };
     for (const CloseCase& c : cases) {
         SCOPED_TRACE(c.what);
-        auto ball = std::make_unique<Session<ballgame::BallGame>>();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ball->window()));
-        int handlers = 0;
+        auto ball = std::make_unique<RealWindow<ballgame::BallGame>>();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ball->handle(), test_support::kPatienceMs));
+        HandlerCount count;
+        ball->handle()->installEventFilter(&count);
         for (const char* timer : {"Timer1", "Timer2"}) {
             ball->host.window().On(timer, rt::Event::Timer, [&, timer] {
-                ++handlers;
+                ++count.handlers;
                 if (std::string_view(timer) == "Timer1")
                     ball->game.Timer1Timer();
                 else
                     ball->game.Timer2Timer();
             });
         }
-        int at_close = -1;
-        auto close = [&] {
-            at_close = handlers;
-            AskToClose(ball->host, c.way);
-        };
         if (c.state != State::Idle)
-            QTest::keyClick(ball->window(), Qt::Key_Space);  // the focused start button
+            ball->Key(Qt::Key_Space);  // the focused start button
         if (c.state == State::BoxUp) {
-            QTimer::singleShot(0, [&] {
-                ASSERT_TRUE(QTest::qWaitFor([&] { return ball->host.message_box() != nullptr; }));
-                ASSERT_TRUE(QTest::qWaitForWindowExposed(ball->host.message_box()));
-                QTest::qWait(100);  // ticks fall due under the box
-                close();
+            ball->WhenBoxUp([&](rt::qt::MessageBox&) {
+                EXPECT_TRUE(test_support::LetTicksPass(7, 15));  // ticks fall due under the box
+                AskToClose(ball->host, c.way);
+                // The compositor's close may still be on its way: wait for its delivery.
+                EXPECT_TRUE(QTest::qWaitFor([&] { return count.at_close >= 0; },
+                                            test_support::kPatienceMs));
             });
             ball->host.ShowMessage("game over!");
         } else {
-            QTest::qWait(100);
-            close();
+            if (c.state == State::Playing) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return count.handlers >= 3; },
+                                            test_support::kPatienceMs));
+            }
+            AskToClose(ball->host, c.way);
         }
-        QTest::qWait(150);
-        EXPECT_EQ(handlers, at_close) << "a handler ran after the close";
-        EXPECT_FALSE(ball->host.form()->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return count.at_close >= 0; }, test_support::kPatienceMs))
+            << "the close never reached the window";
+        EXPECT_TRUE(test_support::LetTicksPass(20, 15));
+        EXPECT_EQ(count.handlers, count.at_close) << "a handler ran after the close";
+        EXPECT_FALSE(ball->form()->isVisible());
         EXPECT_EQ(ball->host.message_box(), nullptr);
         // With no window left, Qt's event loop ends and the program with it, with status 0.
         const QWidgetList windows = QApplication::topLevelWidgets();
         EXPECT_TRUE(std::none_of(windows.begin(), windows.end(), [](const QWidget* w) {
             return w->isVisible();
         })) << "a window is still up, so the program would not end";
-        EXPECT_FALSE(ball->host.failed());
+        EXPECT_FALSE(ball->host.stopped());
     }
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Before the application exists, as the programs do.
-    rt::qt::PrepareForDesktop();
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

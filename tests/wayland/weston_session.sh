@@ -1,40 +1,61 @@
 #!/usr/bin/env bash
 # Runs a command as a native Wayland client of a private headless weston, a compositor
-# that leaves title bars to its clients: starts weston on a socket of its own, runs the
-# command with WAYLAND_DISPLAY set and no DISPLAY, and stops weston when the command
-# ends, however it ends. Exits with the command's status.
+# that leaves title bars to its clients: starts weston on a socket of its own, waits
+# until it answers a client, runs the command with WAYLAND_DISPLAY set and no DISPLAY,
+# and stops weston when the command ends, however it ends. Exits with the command's
+# status.
 #
 #   weston_session.sh COMMAND [ARGS...]
+#
+# Any number of sessions may start at the same moment: each has a home and a runtime
+# folder of its own (session_home.sh), and the socket, whose name is the same in every
+# session, lies in that runtime folder. weston reads no weston.ini, so the user's
+# settings change nothing.
 set -euo pipefail
 [ $# -gt 0 ] || { echo "usage: $0 COMMAND [ARGS...]" >&2; exit 2; }
+support=$(cd "$(dirname "$0")/../support" && pwd)
 
-runtime_dir=$(mktemp -d)
-chmod 700 "$runtime_dir"
+# How long weston may take to come up, seconds. A loaded two-core machine starting
+# several sessions at once needs far more than an idle one.
+start_limit=30
+
+session_dir=$(mktemp -d "${TMPDIR:-/tmp}/weston-session.XXXXXX")
 weston_pid=
 stop() {
     if [ -n "$weston_pid" ]; then
         kill "$weston_pid" 2>/dev/null || true
         wait "$weston_pid" 2>/dev/null || true
     fi
-    rm -rf "$runtime_dir"
+    rm -rf "$session_dir"
 }
 trap stop EXIT
 trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-socket=wayland-test
-XDG_RUNTIME_DIR=$runtime_dir weston --backend=headless-backend.so --width=1280 --height=800 \
-    --socket=$socket --idle-time=0 >"$runtime_dir/weston.log" 2>&1 &
+fail_start() {
+    echo "$1" >&2
+    echo "--- weston's output:" >&2
+    cat "$session_dir/weston.log" >&2
+    exit 1
+}
+
+source "$support/session_home.sh"
+session_home "$session_dir"
+unset DISPLAY
+
+export WAYLAND_DISPLAY=wayland-test
+weston --backend=headless-backend.so --width=1280 --height=800 --socket="$WAYLAND_DISPLAY" \
+    --idle-time=0 --no-config >"$session_dir/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq 200); do
-    [ -S "$runtime_dir/$socket" ] && break
-    kill -0 "$weston_pid" 2>/dev/null || { cat "$runtime_dir/weston.log" >&2; exit 1; }
+# The socket file appears a moment before weston listens on it, so its presence says
+# little; weston-info's round trip succeeds once weston serves clients.
+deadline=$((SECONDS + start_limit))
+until weston-info >/dev/null 2>&1; do
+    kill -0 "$weston_pid" 2>/dev/null || fail_start "weston did not start"
+    [ "$SECONDS" -lt "$deadline" ] || fail_start "weston did not answer within $start_limit s"
     sleep 0.05
 done
-[ -S "$runtime_dir/$socket" ] || { echo "weston did not start" >&2; exit 1; }
 
-here=$(cd "$(dirname "$0")" && pwd)
-export LSAN_OPTIONS="suppressions=$here/../support/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-env -u DISPLAY XDG_RUNTIME_DIR="$runtime_dir" WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland \
-    "$@"
+export LSAN_OPTIONS="suppressions=$support/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+QT_QPA_PLATFORM=wayland "$@"
