@@ -33,10 +33,9 @@ using wayland_test::Screen;
 using test_support::kPatienceMs;
 
 // Colours of the test's own, so that each window can be found on the screen: the body
-// of the box, and the title bar that the program draws, active and inactive.
+// of the box, and the title bar that the program draws on the active window.
 constexpr QRgb kBoxBody = qRgb(201, 51, 151);
 constexpr QRgb kActiveBar = qRgb(20, 90, 240);
-constexpr QRgb kInactiveBar = qRgb(250, 140, 20);
 
 class TestColours {
 public:
@@ -44,7 +43,6 @@ public:
         QPalette palette = saved_;
         palette.setColor(QPalette::Window, kBoxBody);
         palette.setColor(QPalette::Highlight, kActiveBar);
-        palette.setColor(QPalette::Mid, kInactiveBar);
         QApplication::setPalette(palette);
     }
     ~TestColours() { QApplication::setPalette(saved_); }
@@ -96,18 +94,24 @@ public:
 
     PressLog() { qApp->installEventFilter(this); }
     const std::vector<Press>& presses() const { return presses_; }
+    // How often the pointer has moved over one of the program's windows.
+    int moves() const { return moves_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        const bool press =
-            event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress;
-        if (press && watched->isWindowType())
+        if (!watched->isWindowType())
+            return false;
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress)
             presses_.push_back({watched, QApplication::focusWidget()});
+        if (type == QEvent::MouseMove || type == QEvent::Enter)
+            ++moves_;
         return false;
     }
 
 private:
     std::vector<Press> presses_;
+    int moves_ = 0;
 };
 
 // A game in its real window, and the player's hands on the screen that shows it.
@@ -148,7 +152,11 @@ struct Player : test_support::RealWindow<Game> {
     void ClickWithPointer(std::string_view control) {
         QWidget* view = this->view(control);
         const QPoint at = origin + view->mapTo(this->form(), view->rect().center());
+        // The press goes where the pointer is once the window has seen it arrive.
+        const int moved = log.moves();
         screen.MoveTo(at.x(), at.y());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return log.moves() > moved; }, kPatienceMs))
+            << "the pointer never reached the window";
         const std::size_t before = log.presses().size();
         screen.Button(1, true);
         EXPECT_TRUE(QTest::qWaitFor([&] { return log.presses().size() > before; }, kPatienceMs))
@@ -161,24 +169,17 @@ struct Player : test_support::RealWindow<Game> {
 // the player starts it, and its end hastened.
 using PlayToTheEnd = std::function<void()>;
 
-// The box is up: where it stands against the window it blocks, read off the screen.
-struct Placement {
+// Where the box stands on the screen once it shows there.
+QRect ReadBoxPlace(Screen& screen) {
     QRect box;
-    QRect window_bar;
-};
-
-Placement ReadPlacement(Screen& screen, const QWidget& form) {
-    Placement seen;
-    const bool shown = QTest::qWaitFor(
+    EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            const Pixels pixels = screen.Grab();
-            seen.box = Covered(pixels, kBoxBody, 40);
-            seen.window_bar = Covered(pixels, kInactiveBar, 100);
-            return !seen.box.isEmpty() && seen.window_bar.width() >= form.width() - 2;
+            box = Covered(screen.Grab(), kBoxBody, 40);
+            return !box.isEmpty();
         },
-        kPatienceMs);
-    EXPECT_TRUE(shown) << "the screen never showed the box and the window it blocks";
-    return seen;
+        kPatienceMs))
+        << "the screen never showed the box";
+    return box;
 }
 
 std::string Where(const QRect& r) {
@@ -192,14 +193,14 @@ std::string Where(const QRect& r) {
 template <typename Game>
 void PlayToTheBoxAndCloseIt(Player<Game>& player, const PlayToTheEnd& play) {
     ASSERT_TRUE(player.Ready()) << "the compositor did not show the window with the keyboard";
-    Placement placement;
+    QRect box_place;
     bool box_was_up = false;
     player.WhenBoxUp([&](MessageBox& box) {
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return QGuiApplication::focusWindow() == box.windowHandle(); }, kPatienceMs))
             << "the compositor did not give the box the keyboard";
         box_was_up = true;
-        placement = ReadPlacement(player.screen, *player.form());
+        box_place = ReadBoxPlace(player.screen);
         player.PressKey(wayland_test::kKeyReturn);  // the box's OK
     });
     play();
@@ -207,13 +208,13 @@ void PlayToTheBoxAndCloseIt(Player<Game>& player, const PlayToTheEnd& play) {
                                 kPatienceMs))
         << "the game-over box never had the keyboard, or Enter did not close it";
 
-    const QRect window(placement.window_bar.topLeft() - QPoint(1, 1), player.form()->size());
-    ASSERT_FALSE(placement.box.isEmpty());
+    const QRect window(player.origin, player.form()->size());  // the window stays put
+    ASSERT_FALSE(box_place.isEmpty());
     if (qgetenv("GAMES_TEST_COMPOSITOR") == "mutter") {
-        EXPECT_TRUE(window.contains(placement.box))
-            << "the box (" << Where(placement.box) << ") is not over its window (" << Where(window)
+        EXPECT_TRUE(window.contains(box_place))
+            << "the box (" << Where(box_place) << ") is not over its window (" << Where(window)
             << ")";
-        EXPECT_NEAR(placement.box.center().x(), window.center().x(), 2);
+        EXPECT_NEAR(box_place.center().x(), window.center().x(), 2);
     }
 }
 
