@@ -23,7 +23,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 start_limit=30
 
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/x-session.XXXXXX")
-xvfb_pid= openbox_pid=
+xvfb_pid='' openbox_pid=''
 stop() {
     if [ -n "$openbox_pid" ]; then
         kill "$openbox_pid" 2>/dev/null || true
