@@ -27,16 +27,17 @@ exit_limit=30
 export ASAN_OPTIONS="detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 unset QT_QPA_PLATFORM
 
-pids=()
+# The program's id is forgotten once it has ended, so that the clean-up never signals
+# another process that has been given the same id since.
+game_pid=''
 cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
     rm -rf "$TMPDIR_CLOSE"
 }
 trap cleanup EXIT
 
 "$program" >"$TMPDIR_CLOSE/out" 2>&1 &
 game_pid=$!
-pids+=($game_pid)
 window=$(timeout "$window_limit" xdotool search --sync --onlyvisible --pid "$game_pid" | head -1)
 timeout "$change_limit" xdotool windowactivate --sync "$window"
 
@@ -88,6 +89,7 @@ deadline=$((SECONDS + exit_limit))
 while [ "$SECONDS" -lt "$deadline" ]; do
     if ! kill -0 "$game_pid" 2>/dev/null; then
         set +e; wait "$game_pid"; status=$?; set -e
+        game_pid=''
         break
     fi
     sleep 0.02

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the session scripts: gives everything started after it a home of its own
 # inside the folder $1, with its own configuration, cache, data and runtime folders, so
 # that sessions started at the same moment share no file with each other or with the

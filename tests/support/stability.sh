@@ -26,7 +26,7 @@ while [ $# -gt 0 ]; do
         *) break ;;
     esac
 done
-[ $# -ge 1 ] && [[ $1 =~ ^[1-9][0-9]*$ ]] || usage
+if [ $# -lt 1 ] || ! [[ $1 =~ ^[1-9][0-9]*$ ]]; then usage; fi
 count=$1
 shift
 

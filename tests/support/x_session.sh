@@ -22,8 +22,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 # two-core machine starting several sessions at once needs far more than an idle one.
 start_limit=30
 
-session_dir=$(mktemp -d "${TMPDIR:-/tmp}/x-session.XXXXXX")
-xvfb_pid= openbox_pid=
+session_dir=$(mktemp -d -t x-session.XXXXXX)
+xvfb_pid='' openbox_pid=''
 stop() {
     if [ -n "$openbox_pid" ]; then
         kill "$openbox_pid" 2>/dev/null || true

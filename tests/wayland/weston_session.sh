@@ -19,7 +19,7 @@ support=$(cd "$(dirname "$0")/../support" && pwd)
 # several sessions at once needs far more than an idle one.
 start_limit=30
 
-session_dir=$(mktemp -d "${TMPDIR:-/tmp}/weston-session.XXXXXX")
+session_dir=$(mktemp -d -t weston-session.XXXXXX)
 weston_pid=
 stop() {
     if [ -n "$weston_pid" ]; then
