@@ -80,11 +80,13 @@ std::unique_ptr<Screen> OpenScreen() {
     return screen->error().empty() ? std::move(screen) : nullptr;
 }
 
-// The presses (of a key or a button) as Qt delivers them to the program's windows, with
-// the window each went to and the control that had the focus there. A player's finger
-// goes up a while after it went down; the tests wait for the press to arrive before they
-// let go, so that the compositor's serial of the press is the latest one the program has
-// seen when it acts on the press.
+// The key presses as Qt delivers them to the program's windows, with the window each went
+// to and the control that had the focus there.
+//
+// The tests type through the compositor and never click through it: weston's X11 back
+// end now and then takes no notice of the first pointer motion that XTest sends (no
+// wl_pointer event at all, about once in sixteen runs on a busy machine), while keys
+// always arrive.
 class PressLog : public QObject {
 public:
     struct Press {
@@ -94,24 +96,16 @@ public:
 
     PressLog() { qApp->installEventFilter(this); }
     const std::vector<Press>& presses() const { return presses_; }
-    // How often the pointer has moved over one of the program's windows.
-    int moves() const { return moves_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!watched->isWindowType())
-            return false;
-        const QEvent::Type type = event->type();
-        if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress)
+        if (watched->isWindowType() && event->type() == QEvent::KeyPress)
             presses_.push_back({watched, QApplication::focusWidget()});
-        if (type == QEvent::MouseMove || type == QEvent::Enter)
-            ++moves_;
         return false;
     }
 
 private:
     std::vector<Press> presses_;
-    int moves_ = 0;
 };
 
 // A game in its real window, and the player's hands on the screen that shows it.
@@ -141,27 +135,14 @@ struct Player : test_support::RealWindow<Game> {
         return found;
     }
 
+    // A quick tap, down and up at once: a key held down for longer than the repeat delay
+    // (a wait on a busy machine can take that long) would repeat.
     void PressKey(unsigned keycode) {
         const std::size_t before = log.presses().size();
         screen.Key(keycode, true);
+        screen.Key(keycode, false);
         EXPECT_TRUE(QTest::qWaitFor([&] { return log.presses().size() > before; }, kPatienceMs))
             << "the key never reached the program";
-        screen.Key(keycode, false);
-    }
-
-    void ClickWithPointer(std::string_view control) {
-        QWidget* view = this->view(control);
-        const QPoint at = origin + view->mapTo(this->form(), view->rect().center());
-        // The press goes where the pointer is once the window has seen it arrive.
-        const int moved = log.moves();
-        screen.MoveTo(at.x(), at.y());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return log.moves() > moved; }, kPatienceMs))
-            << "the pointer never reached the window";
-        const std::size_t before = log.presses().size();
-        screen.Button(1, true);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return log.presses().size() > before; }, kPatienceMs))
-            << "the press never reached the program";
-        screen.Button(1, false);
     }
 };
 
@@ -257,7 +238,9 @@ TEST_F(WaylandDesktopTest, KestrafelBoxOpensOverItsWindowAndTheFocusComesBackToR
     Player<molegame::MoleGame> mole(*screen_);
     rt::Control& countdown = mole.host.window()["Timer2"];
     PlayToTheBoxAndCloseIt(mole, [&] {
-        mole.ClickWithPointer("start");
+        // Tab passes the start button by, so the click comes straight to the window
+        // (see PressLog); it leaves the focus on the button.
+        mole.ClickOn("start");
         // The last tenth of the minute at once.
         EXPECT_TRUE(QTest::qWaitFor([&] { return countdown.Enabled(); }, kPatienceMs));
         mole.host.window()["TimeBox"].SetText("0.1");

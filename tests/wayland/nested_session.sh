@@ -32,8 +32,8 @@ width=1200 height=760
 # several sessions at once needs far more than an idle one.
 start_limit=30
 
-session_dir=$(mktemp -d "${TMPDIR:-/tmp}/nested-session.XXXXXX")
-xvfb_pid= bus_pid= compositor_pid=
+session_dir=$(mktemp -d -t nested-session.XXXXXX)
+xvfb_pid='' bus_pid='' compositor_pid=''
 stop() {
     local pid
     for pid in "$compositor_pid" "$bus_pid" "$xvfb_pid"; do

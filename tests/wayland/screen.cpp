@@ -42,16 +42,6 @@ Pixels Screen::Grab() const {
     return pixels;
 }
 
-void Screen::MoveTo(int x, int y) {
-    XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
-    XSync(display_, False);
-}
-
-void Screen::Button(unsigned button, bool down) {
-    XTestFakeButtonEvent(display_, button, down ? True : False, CurrentTime);
-    XSync(display_, False);
-}
-
 void Screen::Key(unsigned keycode, bool down) {
     XTestFakeKeyEvent(display_, keycode, down ? True : False, CurrentTime);
     XSync(display_, False);

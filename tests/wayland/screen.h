@@ -1,5 +1,5 @@
 // The X display that shows a nested compositor's whole screen, as a player sees it and
-// as a player's input reaches it: its pixels, and the pointer and keys through XTest,
+// as a player's input reaches it: its pixels, and keys through XTest,
 // which the compositor takes as real input (with real serials) and passes to its
 // clients. Kept apart from the Qt code: Xlib's macros (None, Bool, KeyPress) clash
 // with Qt's names.
@@ -37,9 +37,7 @@ public:
     const std::string& error() const { return error_; }
 
     Pixels Grab() const;
-    // Each request has reached the X server when these return.
-    void MoveTo(int x, int y);
-    void Button(unsigned button, bool down);
+    // The request has reached the X server when this returns.
     void Key(unsigned keycode, bool down);
 
 private:
