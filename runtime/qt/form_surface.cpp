@@ -14,8 +14,7 @@ FormSurface::FormSurface(QWidget* parent, Picture background, const QColor& back
 void FormSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), back_);
-    if (!background_.isNull())
-        background_.Draw(painter, {0, 0});
+    background_.Draw(painter, rect());
 }
 
 }  // namespace rt::qt

@@ -12,6 +12,7 @@ class FormSurface : public QWidget {
     Q_OBJECT
 public:
     FormSurface(QWidget* parent, Picture background, const QColor& back);
+    const Picture& background() const { return background_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
