@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "desktop_session.h"
+#include "painting_threads.h"
 #include "runtime/core/game_host.h"
 
 namespace rt::qt {
@@ -70,6 +71,7 @@ int RunProgram(char* program_path) {
     int argc = 1;
     char* argv[] = {program_path, nullptr};
     PrepareForDesktop();
+    LimitPaintingThreads();
     QApplication app(argc, argv);
     TimeSeededRandom random;
     QtHost host(random);
