@@ -15,6 +15,7 @@ public:
     const Picture& background() const { return background_; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -43,6 +43,11 @@ const QPixmap& Picture::ArtFor(qreal device_pixel_ratio, QSize shown) {
     return art_;
 }
 
+void Picture::Prepare(qreal device_pixel_ratio, QSize box) {
+    if (!isNull())
+        ArtFor(device_pixel_ratio, box);
+}
+
 void Picture::Draw(QPainter& painter, QRect box) {
     if (isNull())
         return;

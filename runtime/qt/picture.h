@@ -28,6 +28,9 @@ public:
     // The scale of the art held decoded: 1 or 2, or 0 while none is.
     int decoded_scale() const { return decoded_scale_; }
 
+    // Decodes now what drawing into `box` on a device of this ratio will need.
+    void Prepare(qreal device_pixel_ratio, QSize box);
+
     // Draws the picture at its natural logical size from the top-left corner of `box`,
     // which the painter clips to, from the art for the painter's device: 1x up to ratio 1,
     // else 2x, scaled down smoothly where the ratio is below 2.

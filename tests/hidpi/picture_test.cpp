@@ -75,9 +75,11 @@ TEST_P(PictureTest, DrawsFromTheArtForEachRatioInTurn) {
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureTest, ::testing::ValuesIn(kPictures),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST(PictureWithoutArtTest, DrawsNothing) {
+TEST(PictureWithoutArtTest, DecodesAndDrawsNothing) {
     rt::qt::Picture picture("no such picture");
     EXPECT_TRUE(picture.isNull());
+    picture.Prepare(1, QSize(10, 10));
+    EXPECT_EQ(picture.decoded_scale(), 0);
     const QImage drawn = DrawnBox(picture, QSize(10, 10), 1);
     EXPECT_EQ(drawn.pixel(5, 5), qRgb(0, 0, 0));
 }
