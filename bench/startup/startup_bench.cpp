@@ -1,142 +1,263 @@
-// Start-up time and peak memory of each game against an empty Qt Widgets window of the
-// same size. Each program is started, timed from fork to the first Expose of its
-// top-level window (watched on the X server from outside), left running for a moment
-// and stopped; its peak resident set comes from wait4. Prints medians and ratios;
-// asserts nothing.
+// Start-up time, peak memory, threads and idle wake-ups of each game against two floors:
+// an empty Qt Widgets window of the same size, and the same window with one label
+// "Score：" in the games' Ming face, which pays for the font set-up that any window with
+// Chinese text pays for. Each is measured in two font set-ups (the Ming face and DejaVu
+// alone, from a fontconfig file carried here; and the system's fonts) and at scale 1 and
+// 2. Prints medians and ratios; asserts nothing.
 //
-//   xvfb-run -a bench/startup/bench_startup [RUNS]      (default 15 runs each)
+// Every program runs on a private Xvfb with openbox. Start-up is the time from the fork
+// to the program's first drawing into its window, seen on the X server from outside;
+// the peak resident set comes from wait4. Threads are counted half a second after the
+// first drawing. Idle wake-ups are the context switches of all the program's threads
+// over a stretch of idle time, from /proc, per second.
+//
+//   bench_startup [--runs N] [--idle SECONDS] [--scale 1|2] [--fonts ming|system]
+//
+// By default 9 runs of each program, alternating, and 10 s idle, at both scales in both
+// font set-ups.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "paint_watch.h"
+#include "private_display.h"
+#include "process_threads.h"
 #include "support/interval_summary.h"
 
+namespace startup_bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The goals that the figures are held against: '!' marks a figure above its goal.
+constexpr double kMostOfTextFloor = 1.10;  // start-up and peak RSS, game / text floor
+constexpr double kMostWakeUps = 2.0;       // a game's idle wake-ups per second
 
-struct Sample {
-    double ms = 0;
-    long peak_kib = 0;
+// How long a program runs after its first drawing before it is counted and stopped, so
+// that its peak includes what it does just after the window shows.
+constexpr auto kSettle = std::chrono::milliseconds(500);
+
+struct FontSetup {
+    const char* name;
+    const char* fontconfig_file;  // null: the system's own
+};
+
+struct Setup {
+    int scale;
+    FontSetup fonts;
 };
 
 struct Program {
     const char* name;
     std::vector<std::string> argv;
+    int floor = -1;  // the rows of its floors, for a game
+    int text_floor = -1;
 };
 
-// Waits until a new top-level window of the display gets its first Expose.
-bool WaitForExpose(xcb_connection_t* x, xcb_window_t root, int timeout_ms) {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (Clock::now() < deadline) {
-        xcb_generic_event_t* event = xcb_poll_for_event(x);
-        if (!event) {
-            usleep(200);
-            continue;
-        }
-        const int type = event->response_type & 0x7f;
-        if (type == XCB_CREATE_NOTIFY) {
-            const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
-            if (created->parent == root) {
-                const std::uint32_t mask = XCB_EVENT_MASK_EXPOSURE;
-                xcb_change_window_attributes(x, created->window, XCB_CW_EVENT_MASK, &mask);
-                xcb_flush(x);
-            }
-        }
-        std::free(event);
-        if (type == XCB_EXPOSE)
-            return true;
-    }
-    return false;
-}
+struct Run {
+    double start_up_ms = 0;
+    double peak_mib = 0;
+    int threads = 0;
+    std::string thread_names;
+    double wake_ups = 0;  // per second of idle time
+};
 
-Sample RunOnce(xcb_connection_t* x, xcb_window_t root, const Program& program) {
+Run RunOnce(PaintWatch& watch, const std::string& display, const Program& program,
+            const Setup& setup, std::chrono::seconds idle) {
     std::vector<char*> args;
     for (const std::string& a : program.argv)
         args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
+    watch.Reset();
     const auto started = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("WAYLAND_SOCKET");
+        if (setup.fonts.fontconfig_file)
+            setenv("FONTCONFIG_FILE", setup.fonts.fontconfig_file, 1);
+        else
+            unsetenv("FONTCONFIG_FILE");
+        if (setup.scale != 1)
+            setenv("QT_SCALE_FACTOR", std::to_string(setup.scale).c_str(), 1);
+        else
+            unsetenv("QT_SCALE_FACTOR");
         freopen("/dev/null", "w", stderr);  // Qt's notes about the session are not figures
         execv(args[0], args.data());
         _exit(127);
     }
-    Sample sample;
-    if (WaitForExpose(x, root, 10000)) {
-        sample.ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    Run run;
+    if (const auto painted = watch.NextFirstPaint(std::chrono::seconds(10)))
+        run.start_up_ms = std::chrono::duration<double, std::milli>(*painted - started).count();
+    std::this_thread::sleep_for(kSettle);
+    const auto threads = Threads(pid);
+    run.threads = static_cast<int>(threads.size());
+    run.thread_names = Names(threads);
+    if (idle.count() > 0) {
+        const auto before = Threads(pid);
+        std::this_thread::sleep_for(idle);
+        run.wake_ups = static_cast<double>(SwitchesBetween(before, Threads(pid))) /
+                       static_cast<double>(idle.count());
     }
-    // Let it settle, so the peak includes the first paint.
-    usleep(500000);
     kill(pid, SIGTERM);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    sample.peak_kib = usage.ru_maxrss;
-    return sample;
+    run.peak_mib = static_cast<double>(usage.ru_maxrss) / 1024;
+    return run;
+}
+
+double Median(const std::vector<Run>& runs, double Run::*figure) {
+    std::vector<double> values;
+    for (const Run& run : runs)
+        values.push_back(run.*figure);
+    return test_support::Summarize(values)->median;
+}
+
+struct Row {
+    double start_up_ms = 0;
+    double peak_mib = 0;
+    int threads = 0;
+    std::string thread_names;
+    double wake_ups = -1;  // not measured
+};
+
+const char* Mark(bool above_goal) {
+    return above_goal ? "!" : " ";
+}
+
+void PrintTable(const std::vector<Program>& programs, const std::vector<Row>& rows) {
+    std::printf("%-15s %9s %7s %8s %9s %7s %8s %8s %11s\n", "", "start-up", "xfloor", "xtext",
+                "peak RSS", "xfloor", "xtext", "threads", "wake-ups/s");
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        const Program& p = programs[i];
+        const Row& r = rows[i];
+        std::printf("%-15s %6.1f ms", p.name, r.start_up_ms);
+        if (p.floor >= 0) {
+            const Row& floor = rows[static_cast<std::size_t>(p.floor)];
+            const Row& text = rows[static_cast<std::size_t>(p.text_floor)];
+            const double time_ratio = r.start_up_ms / text.start_up_ms;
+            const double memory_ratio = r.peak_mib / text.peak_mib;
+            std::printf(
+                " %7.2f %7.2f%s %5.1f MiB %7.2f %7.2f%s %7d%s", r.start_up_ms / floor.start_up_ms,
+                time_ratio, Mark(time_ratio > kMostOfTextFloor), r.peak_mib,
+                r.peak_mib / floor.peak_mib, memory_ratio, Mark(memory_ratio > kMostOfTextFloor),
+                r.threads, Mark(r.threads > floor.threads));
+            if (r.wake_ups >= 0)
+                std::printf(" %10.1f%s", r.wake_ups, Mark(r.wake_ups > kMostWakeUps));
+        } else {
+            std::printf(" %7s %8s %5.1f MiB %7s %8s %7d ", "", "", r.peak_mib, "", "", r.threads);
+            if (r.wake_ups >= 0)
+                std::printf(" %10.1f ", r.wake_ups);
+        }
+        std::printf("\n");
+    }
+    std::printf("threads:\n");
+    for (std::size_t i = 0; i < programs.size(); ++i)
+        std::printf("  %-15s %s\n", programs[i].name, rows[i].thread_names.c_str());
+}
+
+void Measure(PaintWatch& watch, const std::string& display, const std::vector<Program>& programs,
+             const Setup& setup, int runs, std::chrono::seconds idle) {
+    std::printf("\nScale %d, %s", setup.scale, setup.fonts.name);
+    if (setup.fonts.fontconfig_file)
+        std::printf(" (FONTCONFIG_FILE=%s)", setup.fonts.fontconfig_file);
+    std::printf(": medians of %d runs each\n", runs);
+    std::fflush(stdout);
+    std::vector<std::vector<Run>> samples(programs.size());
+    // The programs take turns, so that drift in the machine's load hits all alike.
+    for (int i = 0; i < runs; ++i) {
+        for (std::size_t p = 0; p < programs.size(); ++p)
+            samples[p].push_back(RunOnce(watch, display, programs[p], setup, {}));
+    }
+    std::vector<Row> rows(programs.size());
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+        rows[p].start_up_ms = Median(samples[p], &Run::start_up_ms);
+        rows[p].peak_mib = Median(samples[p], &Run::peak_mib);
+        std::vector<Run> by_threads = samples[p];
+        std::sort(by_threads.begin(), by_threads.end(),
+                  [](const Run& a, const Run& b) { return a.threads < b.threads; });
+        rows[p].threads = by_threads[by_threads.size() / 2].threads;
+        rows[p].thread_names = by_threads[by_threads.size() / 2].thread_names;
+        if (idle.count() > 0)
+            rows[p].wake_ups = RunOnce(watch, display, programs[p], setup, idle).wake_ups;
+    }
+    PrintTable(programs, rows);
+    std::fflush(stdout);
+}
+
+int Main(int argc, char** argv) {
+    int runs = 9;
+    int idle_seconds = 10;
+    std::vector<int> scales = {1, 2};
+    const FontSetup ming = {"Ming face only", MING_ONLY_FONTS};
+    const FontSetup system = {"system fonts", nullptr};
+    std::vector<FontSetup> font_setups = {ming, system};
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string option = argv[i], value = argv[i + 1];
+        if (option == "--runs") {
+            runs = std::max(1, std::atoi(value.c_str()));
+        } else if (option == "--idle") {
+            idle_seconds = std::max(0, std::atoi(value.c_str()));
+        } else if (option == "--scale") {
+            scales = {std::max(1, std::atoi(value.c_str()))};
+        } else if (option == "--fonts" && (value == "ming" || value == "system")) {
+            font_setups = {value == "ming" ? ming : system};
+        } else {
+            std::fprintf(stderr, "unknown option %s %s\n", option.c_str(), value.c_str());
+            return 2;
+        }
+    }
+    if (argc % 2 == 0) {
+        std::fprintf(stderr,
+                     "usage: bench_startup [--runs N] [--idle SECONDS] [--scale 1|2] "
+                     "[--fonts ming|system]\n");
+        return 2;
+    }
+
+    // Client areas in pixels: 10260 x 6300 and 7905 x 5055 twips.
+    const std::vector<Program> programs = {
+        {"empty 684x420", {EMPTY_WINDOW, "684", "420"}},
+        {"text 684x420", {EMPTY_WINDOW, "684", "420", "text"}},
+        {"kestrafel", {KESTRAFEL}, 0, 1},
+        {"empty 527x337", {EMPTY_WINDOW, "527", "337"}},
+        {"text 527x337", {EMPTY_WINDOW, "527", "337", "text"}},
+        {"bindolay", {BINDOLAY}, 3, 4},
+    };
+    PrivateDisplay display(2048, 1536);
+    PaintWatch watch(display.name());
+    std::printf(
+        "Start-up: fork to first drawing into the window. Goals: start-up and peak RSS at most "
+        "x%.2f\nof the text floor, threads no more than the empty window, idle wake-ups at "
+        "most %.0f/s;\n'!' marks a figure above its goal. Idle wake-ups over %d s.\n",
+        kMostOfTextFloor, kMostWakeUps, idle_seconds);
+    for (int scale : scales) {
+        for (const FontSetup& fonts : font_setups)
+            Measure(watch, display.name(), programs, {scale, fonts}, runs,
+                    std::chrono::seconds(idle_seconds));
+    }
+    return 0;
 }
 
 }  // namespace
+}  // namespace startup_bench
 
 int main(int argc, char** argv) {
-    const int runs = std::max(1, argc > 1 ? std::atoi(argv[1]) : 15);
-    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(x)) {
-        std::fprintf(stderr, "no X display (run under xvfb-run -a)\n");
+    try {
+        return startup_bench::Main(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_startup: %s\n", error.what());
         return 1;
     }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(x);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-
-    // Client areas in pixels: 10260 x 6300 and 7905 x 5055 twips.
-    const Program pairs[][2] = {
-        {{"empty 684x420", {EMPTY_WINDOW, "684", "420"}}, {"kestrafel", {KESTRAFEL}}},
-        {{"empty 527x337", {EMPTY_WINDOW, "527", "337"}}, {"bindolay", {BINDOLAY}}},
-        // The same floors with one label of text, which brings in fontconfig and the font.
-        {{"text 684x420", {EMPTY_WINDOW, "684", "420", "text"}}, {"kestrafel", {KESTRAFEL}}},
-        {{"text 527x337", {EMPTY_WINDOW, "527", "337", "text"}}, {"bindolay", {BINDOLAY}}},
-    };
-    std::printf("%d runs each, medians; start-up is fork to first Expose\n", runs);
-    for (const auto& pair : pairs) {
-        std::vector<Sample> floor_samples, game_samples;
-        // Alternate the two, so that drift in the machine's load hits both alike.
-        for (int i = 0; i < runs; ++i) {
-            floor_samples.push_back(RunOnce(x, root, pair[0]));
-            game_samples.push_back(RunOnce(x, root, pair[1]));
-        }
-        auto ms = [](const std::vector<Sample>& s) {
-            std::vector<double> v;
-            for (const Sample& e : s)
-                v.push_back(e.ms);
-            return test_support::Summarize(v)->median;
-        };
-        auto kib = [](const std::vector<Sample>& s) {
-            std::vector<double> v;
-            for (const Sample& e : s)
-                v.push_back(static_cast<double>(e.peak_kib));
-            return test_support::Summarize(v)->median;
-        };
-        const double floor_ms = ms(floor_samples), game_ms = ms(game_samples);
-        const double floor_kib = kib(floor_samples), game_kib = kib(game_samples);
-        std::printf("%-14s start-up %7.1f ms  peak RSS %7.0f KiB\n", pair[0].name, floor_ms,
-                    floor_kib);
-        std::printf("%-14s start-up %7.1f ms  peak RSS %7.0f KiB\n", pair[1].name, game_ms,
-                    game_kib);
-        std::printf("%-14s ratio    %7.3f     ratio    %7.3f   (goals 1.10 and 1.15)\n", "",
-                    game_ms / floor_ms, game_kib / floor_kib);
-    }
-    xcb_disconnect(x);
-    return 0;
 }

@@ -33,6 +33,16 @@ bool CompositorDecorates(wl_display* display) {
 }  // namespace
 
 void PrepareForDesktop() {
+    // On X11, Qt hands the window's pixels to the server through shared memory, and
+    // before it paints again over pixels that it sent that way it makes a round trip to
+    // the server, which may not have read them yet. The text box's blinking caret is
+    // painted over the same pixels twice a second, so every blink woke the program three
+    // times (its thread for the timer and for the reply, Qt's X11 reader for the reply)
+    // instead of once. Without shared memory the pixels travel in the request itself and
+    // the next paint waits for nothing; the regions painted here are small, and the
+    // start-up time measured the same either way.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_SOCKET")) {
         return;

@@ -16,7 +16,8 @@ namespace rt::qt {
 
 // Called before the application object exists. Picks Wayland where the session is one
 // (unless QT_QPA_PLATFORM says otherwise; X11 remains the fallback), asks the compositor
-// whether it decorates windows, and turns Qt's own decoration off if it does not.
+// whether it decorates windows, and turns Qt's own decoration off if it does not. On
+// X11 the window's pixels go to the server in the requests, not through shared memory.
 void PrepareForDesktop();
 
 // After the application object exists: whether this program's windows carry a title bar

@@ -36,7 +36,7 @@ PictureView::PictureView(const ControlSpec& spec, QWidget* surface)
 void PictureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), back_);
-    picture_.Draw(painter, {0, 0});
+    picture_.Draw(painter, rect());
 }
 
 ShapeView::ShapeView(const ControlSpec& spec, QWidget* surface)

@@ -26,6 +26,7 @@ public:
     PictureView(const ControlSpec& spec, QWidget* surface);
     QWidget* widget() override { return this; }
     void Show(const Control&) override {}
+    const Picture& picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 #include "form_surface.h"
 
 #include <QPainter>
+#include <QShowEvent>
 
 namespace rt::qt {
 
@@ -11,11 +12,19 @@ FormSurface::FormSurface(QWidget* parent, Picture background, const QColor& back
     setFocusPolicy(Qt::NoFocus);
 }
 
+void FormSurface::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A new window may be drawn into only once the window system has mapped it, which
+    // takes it a few milliseconds; the background is decoded in that time instead of in
+    // the first paint. The call waits until show() has returned to the event loop.
+    QMetaObject::invokeMethod(
+        this, [this] { background_.Prepare(devicePixelRatioF(), size()); }, Qt::QueuedConnection);
+}
+
 void FormSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), back_);
-    if (!background_.isNull())
-        background_.Draw(painter, {0, 0});
+    background_.Draw(painter, rect());
 }
 
 }  // namespace rt::qt

@@ -12,8 +12,10 @@ class FormSurface : public QWidget {
     Q_OBJECT
 public:
     FormSurface(QWidget* parent, Picture background, const QColor& back);
+    const Picture& background() const { return background_; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

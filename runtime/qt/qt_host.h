@@ -9,6 +9,7 @@
 #include "control_views.h"
 #include "desktop_session.h"
 #include "form_window.h"
+#include "painting_threads.h"
 #include "qt_clock.h"
 #include "runtime/core/game_host.h"
 
@@ -56,6 +57,7 @@ int RunProgram(char* program_path) {
     int argc = 1;
     char* argv[] = {program_path, nullptr};
     PrepareForDesktop();
+    LimitPaintingThreads();
     QApplication app(argc, argv);
     TimeSeededRandom random;
     QtHost host(random);
