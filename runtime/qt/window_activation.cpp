@@ -34,7 +34,8 @@ std::string RequestToken(xdg_activation_v1* activation, QWindow* source) {
     if (!app_id.isEmpty())
         xdg_activation_token_v1_set_app_id(request, app_id.toUtf8().constData());
     xdg_activation_token_v1_commit(request);
-    // Every compositor measured answers at once; a roundtrip is all it takes.
+    // mutter and KWin answer the commit at once, so the token is there once the
+    // compositor has answered all that was sent before.
     wayland::Roundtrip();
     xdg_activation_token_v1_destroy(request);
     return token;
