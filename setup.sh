@@ -9,14 +9,16 @@ cd "$(dirname "$0")"
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-private-dev qt6-wayland libwayland-dev libgl-dev libgtest-dev
+    qt6-base-dev qt6-base-private-dev qt6-wayland libwayland-dev libwayland-bin
+    wayland-protocols libgl-dev libgtest-dev
     libx11-dev libxtst-dev libxcb-damage0-dev
     fonts-arphic-uming
     xvfb xauth openbox xdotool wmctrl x11-utils x11-apps x11-xkb-utils xkb-data python3
-    weston
+    weston mutter dbus-daemon
     desktop-file-utils appstream dpkg-dev file
     lintian man-db groff-base
     locales
+    stress-ng
 )
 
 as_root() {

@@ -16,8 +16,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # dpkg-shlibdeps adds its list to this. Qt loads its platform plugins at run time, so
 # dpkg-shlibdeps cannot see the Wayland one; without it the games reach a Wayland
-# desktop only through Xwayland.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-wayland)
+# desktop only through Xwayland. The program reaches Qt's Wayland connection through
+# Qt's private native interface, whose layout may change with any release of Qt: Debian
+# names the release that such a program was built against with qt6-base-abi.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland, qt6-base-abi (= ${Qt6_VERSION})")
 # The windows name a Song (Ming) typeface; without one the Chinese captions fall back
 # to whatever face fontconfig finds. The games also take Noto Serif CJK SC, so the
 # face is recommended rather than required (apt installs recommended packages unless

@@ -10,6 +10,7 @@
 #include "form_surface.h"
 #include "title_bar.h"
 #include "units.h"
+#include "window_state_guard.h"
 
 namespace rt::qt {
 
@@ -52,7 +53,6 @@ FormWindow::FormWindow(const WindowSpec& spec, std::function<void()> closed)
     frame_->setWindowIcon(QApplication::windowIcon());
     frame_->setAccessibleName(ToQString(spec.caption));
     frame_->setAccessibleDescription(ToQString(spec.description));
-    frame_->installEventFilter(this);
 }
 
 FormWindow::~FormWindow() {
@@ -68,22 +68,13 @@ void FormWindow::Show() {
     // Qt's close event for the window is the one path of every close: the title bar's
     // control, the compositor's or window manager's request, and QWindow::close().
     frame_->windowHandle()->installEventFilter(this);
+    KeepNormalState(frame_.get());
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == frame_.get() && event->type() == QEvent::WindowStateChange)
-        KeepNormalState();
-    else if (frame_ && watched == frame_->windowHandle() && event->type() == QEvent::Close)
+    if (frame_ && watched == frame_->windowHandle() && event->type() == QEvent::Close)
         closed_();  // the window goes on closing as usual
     return QObject::eventFilter(watched, event);
-}
-
-// The window keeps its size: a request to maximise it or to fill the screen, from the
-// compositor or the window manager, leaves it as it is.
-void FormWindow::KeepNormalState() {
-    const Qt::WindowStates state = frame_->windowState();
-    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        frame_->setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 }  // namespace rt::qt

@@ -33,8 +33,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void KeepNormalState();
-
     std::unique_ptr<QWidget> frame_;
     FormSurface* client_ = nullptr;
     std::function<void()> closed_;

@@ -8,10 +8,15 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <QWindow>
 #include <algorithm>
+
 #include "desktop_session.h"
+#include "focus_handback.h"
 #include "fonts.h"
+#include "modal_mark.h"
 #include "title_bar.h"
+#include "window_activation.h"
 
 namespace rt::qt {
 
@@ -65,6 +70,8 @@ void MessageBox::Run(const std::function<void()>& shown) {
     QEventLoop loop;
     connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
     show();
+    if (parentWidget())
+        MarkModal(windowHandle());
     raise();
     activateWindow();
     if (!isVisible())
@@ -76,7 +83,14 @@ void MessageBox::Run(const std::function<void()>& shown) {
 
 void MessageBox::Recall() {
     raise();
-    activateWindow();
+    if (parentWidget())
+        ActivateWindow(windowHandle(), parentWidget()->windowHandle());
+}
+
+void MessageBox::done(int result) {
+    if (isVisible() && parentWidget() && parentWidget()->isVisible())
+        HandFocusBack(windowHandle(), parentWidget()->windowHandle());
+    QDialog::done(result);
 }
 
 }  // namespace rt::qt

@@ -22,8 +22,11 @@ public:
     // Shows the box and returns once it has been closed, running the event loop meanwhile;
     // `shown` runs from that loop once the box is up.
     void Run(const std::function<void()>& shown);
-    // Brings the box to the front, as when the player reaches for the window it blocks.
+    // Brings the box back into view and gives it the focus, as when the player reaches
+    // for the window it blocks: also where it was minimised or had gone behind.
     void Recall();
+    // Closes the box, and hands the keyboard focus back to the window it blocked.
+    void done(int result) override;
 
 private:
     QPushButton* ok_;

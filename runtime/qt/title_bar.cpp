@@ -11,6 +11,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "window_menu.h"
+
 namespace rt::qt {
 
 namespace {
@@ -102,8 +104,11 @@ void TitleBar::paintEvent(QPaintEvent*) {
 }
 
 void TitleBar::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && window()->windowHandle())
-        window()->windowHandle()->startSystemMove();
+    QWindow* handle = window()->windowHandle();
+    if (handle && event->button() == Qt::LeftButton)
+        handle->startSystemMove();
+    if (handle && event->button() == Qt::RightButton)
+        ShowWindowMenu(handle, mapTo(window(), event->position().toPoint()));
     event->accept();
 }
 

@@ -76,16 +76,17 @@ TEST(WaylandWindowStateTest, RequestsToMaximiseOrFillTheScreenLeaveTheWindowAsIt
         ++checks;
         ball.game.Timer2Timer();
     });
-    // Every change of the window's state, as Qt delivers it to the window.
+    // Every state that the platform reports for the window, as Qt delivers it to the
+    // native window: this filter runs before the window's own.
     struct StateLog : QObject {
         std::vector<Qt::WindowStates> states;
         bool eventFilter(QObject* watched, QEvent* event) override {
             if (event->type() == QEvent::WindowStateChange)
-                states.push_back(static_cast<QWidget*>(watched)->windowState());
+                states.push_back(static_cast<QWindow*>(watched)->windowStates());
             return false;
         }
     } log;
-    ball.form()->installEventFilter(&log);
+    ball.handle()->installEventFilter(&log);
     const QSize size = ball.form()->size();
     const Qt::WindowStates kLarge = Qt::WindowMaximized | Qt::WindowFullScreen;
     // As Qt's Wayland plugin passes on a state that the compositor has chosen.
@@ -99,12 +100,17 @@ TEST(WaylandWindowStateTest, RequestsToMaximiseOrFillTheScreenLeaveTheWindowAsIt
         log.states.clear();
         QWindowSystemInterface::handleWindowStateChanged<
             QWindowSystemInterface::SynchronousDelivery>(ball.handle(), state);
-        // Delivered: the window took the state and at once asked to leave it.
-        ASSERT_GE(log.states.size(), 2u);
+        // Delivered: the native window had the state, and once the delivery is over the
+        // window has asked to leave it; the widget never took it.
+        ASSERT_EQ(log.states.size(), 1u);
         EXPECT_EQ(log.states.front() & kLarge, state);
-        EXPECT_EQ(log.states.back() & kLarge, Qt::WindowNoState);
-        // The compositor's answer to that request comes back in its own time.
-        EXPECT_TRUE(test_support::LetTicksPass(10, 15));
+        EXPECT_EQ(ball.handle()->windowStates() & kLarge, Qt::WindowNoState);
+        EXPECT_EQ(ball.form()->windowState() & kLarge, Qt::WindowNoState);
+        // The compositor's answer to that request comes back in its own time; here, with
+        // the state made up by the test, none comes, and the window draws again anyway.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ball.form()->updatesEnabled(); },
+                                    test_support::kPatienceMs))
+            << "the window stopped drawing for good";
         EXPECT_EQ(ball.form()->size(), size);
         EXPECT_EQ(ball.form()->windowState() & kLarge, Qt::WindowNoState);
         EXPECT_TRUE(ball.form()->isVisible());
@@ -127,7 +133,8 @@ void AskToClose(QtHost& host, Way way) {
     QWidget* form = host.form();
     if (way == Way::CompositorClose) {
         // What the compositor's close request (xdg_toplevel.close) becomes in Qt.
-        QWindowSystemInterface::handleCloseEvent(form->windowHandle());
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            form->windowHandle());
         return;
     }
     QAbstractButton* close = form->findChild<TitleBar*>()->close_button();

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Runs a command as a native Wayland client of a private compositor nested in a private
+# X server, so that the test can read the compositor's screen and send it real input
+# through XTest: starts Xvfb on a free display, a D-Bus session bus of its own, and the
+# compositor (mutter, GNOME's, or weston) in a window that fills the X screen; waits
+# until the compositor answers a client, runs the command with WAYLAND_DISPLAY set and
+# no DISPLAY, and stops all three when the command ends, however it ends. Exits with the
+# command's status.
+#
+#   nested_session.sh mutter|weston COMMAND [ARGS...]
+#
+# The command sees GAMES_TEST_COMPOSITOR set to the compositor's name and
+# GAMES_TEST_SCREEN set to the X display that shows the compositor's whole screen
+# (1200 x 760, at 0,0). Like GNOME Shell, mutter attaches modal dialogs to their parents;
+# weston reads no weston.ini, so it runs with its defaults (a close fades a window out).
+#
+# Any number of sessions may start at the same moment: the X server picks a display no
+# other server holds, and everything else (the bus, the compositor's socket, its
+# settings) lies in a home and a runtime folder of the session's own (session_home.sh).
+set -euo pipefail
+[ $# -gt 1 ] || { echo "usage: $0 mutter|weston COMMAND [ARGS...]" >&2; exit 2; }
+compositor=$1
+shift
+case "$compositor" in
+    mutter | weston) ;;
+    *) echo "$0: no such compositor: $compositor" >&2; exit 2 ;;
+esac
+support=$(cd "$(dirname "$0")/../support" && pwd)
+width=1200 height=760
+
+# How long each server may take to come up, seconds. A loaded two-core machine starting
+# several sessions at once needs far more than an idle one.
+start_limit=30
+
+session_dir=$(mktemp -d -t nested-session.XXXXXX)
+xvfb_pid='' bus_pid='' compositor_pid=''
+stop() {
+    local pid
+    for pid in "$compositor_pid" "$bus_pid" "$xvfb_pid"; do
+        [ -n "$pid" ] || continue
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$session_dir"
+}
+trap stop EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# Shows what the servers said, for a session that did not come up.
+fail_start() {
+    echo "$1" >&2
+    for log in xvfb bus compositor; do
+        if [ -s "$session_dir/$log.log" ]; then
+            echo "--- $log's output:" >&2
+            cat "$session_dir/$log.log" >&2
+        fi
+    done
+    exit 1
+}
+
+source "$support/session_home.sh"
+session_home "$session_dir"
+unset DISPLAY
+
+# Xvfb writes the number of the display it chose once it accepts connections (see
+# x_session.sh for -noreset).
+exec 3< <(exec Xvfb -displayfd 1 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset \
+    2>"$session_dir/xvfb.log")
+xvfb_pid=$!
+display=
+read -r -t "$start_limit" display <&3 || true
+exec 3<&-
+[ -n "$display" ] || fail_start "Xvfb did not start within $start_limit s"
+
+# The compositor registers its names on a bus of the session's own; dbus-daemon prints
+# its address once it listens.
+exec 4< <(exec dbus-daemon --session --nofork --print-address=1 2>"$session_dir/bus.log")
+bus_pid=$!
+bus=
+read -r -t "$start_limit" bus <&4 || true
+exec 4<&-
+[ -n "$bus" ] || fail_start "dbus-daemon did not start within $start_limit s"
+
+export WAYLAND_DISPLAY=wayland-test
+case "$compositor" in
+    mutter)
+        # GNOME Shell attaches modal dialogs to their parents; mutter on its own does not.
+        mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+        printf '[org/gnome/mutter]\nattach-modal-dialogs=true\n' \
+            >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+        DISPLAY=":$display" DBUS_SESSION_BUS_ADDRESS="$bus" GSETTINGS_BACKEND=keyfile \
+            MUTTER_DEBUG_DUMMY_MODE_SPECS="${width}x${height}" \
+            mutter --nested --wayland --no-x11 --wayland-display="$WAYLAND_DISPLAY" \
+            >"$session_dir/compositor.log" 2>&1 &
+        ;;
+    weston)
+        DISPLAY=":$display" DBUS_SESSION_BUS_ADDRESS="$bus" \
+            weston --backend=x11-backend.so --width="$width" --height="$height" \
+            --socket="$WAYLAND_DISPLAY" --idle-time=0 --no-config \
+            >"$session_dir/compositor.log" 2>&1 &
+        ;;
+esac
+compositor_pid=$!
+# weston-info's round trip succeeds once the compositor serves clients.
+deadline=$((SECONDS + start_limit))
+until weston-info >/dev/null 2>&1; do
+    kill -0 "$compositor_pid" 2>/dev/null || fail_start "$compositor did not start"
+    [ "$SECONDS" -lt "$deadline" ] || fail_start "$compositor did not answer within $start_limit s"
+    sleep 0.05
+done
+
+export LSAN_OPTIONS="suppressions=$support/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+GAMES_TEST_COMPOSITOR=$compositor GAMES_TEST_SCREEN=":$display" QT_QPA_PLATFORM=wayland "$@"
