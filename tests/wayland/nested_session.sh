@@ -16,7 +16,7 @@
 #
 # Any number of sessions may start at the same moment: the X server picks a display no
 # other server holds, and everything else (the bus, the compositor's socket, its
-# settings) lies in a home and a runtime folder of the session's own (session_home.sh).
+# settings) lies in a home and a runtime folder of the session's own (session.sh).
 set -euo pipefail
 [ $# -gt 1 ] || { echo "usage: $0 mutter|weston COMMAND [ARGS...]" >&2; exit 2; }
 compositor=$1
@@ -32,52 +32,18 @@ width=1200 height=760
 # several sessions at once needs far more than an idle one.
 start_limit=30
 
-session_dir=$(mktemp -d -t nested-session.XXXXXX)
-xvfb_pid='' bus_pid='' compositor_pid=''
-stop() {
-    local pid
-    for pid in "$compositor_pid" "$bus_pid" "$xvfb_pid"; do
-        [ -n "$pid" ] || continue
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$session_dir"
-}
-trap stop EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-# Shows what the servers said, for a session that did not come up.
-fail_start() {
-    echo "$1" >&2
-    for log in xvfb bus compositor; do
-        if [ -s "$session_dir/$log.log" ]; then
-            echo "--- $log's output:" >&2
-            cat "$session_dir/$log.log" >&2
-        fi
-    done
-    exit 1
-}
-
-source "$support/session_home.sh"
-session_home "$session_dir"
+# shellcheck source=../support/session.sh
+source "$support/session.sh"
+session_begin nested-session
 unset DISPLAY
 
-# Xvfb writes the number of the display it chose once it accepts connections (see
-# x_session.sh for -noreset).
-exec 3< <(exec Xvfb -displayfd 1 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset \
-    2>"$session_dir/xvfb.log")
-xvfb_pid=$!
-display=
-read -r -t "$start_limit" display <&3 || true
-exec 3<&-
-[ -n "$display" ] || fail_start "Xvfb did not start within $start_limit s"
+session_xvfb "${width}x${height}"
 
 # The compositor registers its names on a bus of the session's own; dbus-daemon prints
 # its address once it listens.
 exec 4< <(exec dbus-daemon --session --nofork --print-address=1 2>"$session_dir/bus.log")
 bus_pid=$!
+session_started "$bus_pid"
 bus=
 read -r -t "$start_limit" bus <&4 || true
 exec 4<&-
@@ -103,13 +69,9 @@ case "$compositor" in
         ;;
 esac
 compositor_pid=$!
+session_started "$compositor_pid"
 # weston-info's round trip succeeds once the compositor serves clients.
-deadline=$((SECONDS + start_limit))
-until weston-info >/dev/null 2>&1; do
-    kill -0 "$compositor_pid" 2>/dev/null || fail_start "$compositor did not start"
-    [ "$SECONDS" -lt "$deadline" ] || fail_start "$compositor did not answer within $start_limit s"
-    sleep 0.05
-done
+session_wait "$compositor" "$compositor_pid" weston-info
 
 export LSAN_OPTIONS="suppressions=$support/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 GAMES_TEST_COMPOSITOR=$compositor GAMES_TEST_SCREEN=":$display" QT_QPA_PLATFORM=wayland "$@"

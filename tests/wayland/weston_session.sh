@@ -8,7 +8,7 @@
 #   weston_session.sh COMMAND [ARGS...]
 #
 # Any number of sessions may start at the same moment: each has a home and a runtime
-# folder of its own (session_home.sh), and the socket, whose name is the same in every
+# folder of its own (session.sh), and the socket, whose name is the same in every
 # session, lies in that runtime folder. weston reads no weston.ini, so the user's
 # settings change nothing.
 set -euo pipefail
@@ -19,43 +19,19 @@ support=$(cd "$(dirname "$0")/../support" && pwd)
 # several sessions at once needs far more than an idle one.
 start_limit=30
 
-session_dir=$(mktemp -d -t weston-session.XXXXXX)
-weston_pid=
-stop() {
-    if [ -n "$weston_pid" ]; then
-        kill "$weston_pid" 2>/dev/null || true
-        wait "$weston_pid" 2>/dev/null || true
-    fi
-    rm -rf "$session_dir"
-}
-trap stop EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-fail_start() {
-    echo "$1" >&2
-    echo "--- weston's output:" >&2
-    cat "$session_dir/weston.log" >&2
-    exit 1
-}
-
-source "$support/session_home.sh"
-session_home "$session_dir"
+# shellcheck source=../support/session.sh
+source "$support/session.sh"
+session_begin weston-session
 unset DISPLAY
 
 export WAYLAND_DISPLAY=wayland-test
 weston --backend=headless-backend.so --width=1280 --height=800 --socket="$WAYLAND_DISPLAY" \
     --idle-time=0 --no-config >"$session_dir/weston.log" 2>&1 &
 weston_pid=$!
+session_started "$weston_pid"
 # The socket file appears a moment before weston listens on it, so its presence says
 # little; weston-info's round trip succeeds once weston serves clients.
-deadline=$((SECONDS + start_limit))
-until weston-info >/dev/null 2>&1; do
-    kill -0 "$weston_pid" 2>/dev/null || fail_start "weston did not start"
-    [ "$SECONDS" -lt "$deadline" ] || fail_start "weston did not answer within $start_limit s"
-    sleep 0.05
-done
+session_wait weston "$weston_pid" weston-info
 
 export LSAN_OPTIONS="suppressions=$support/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 QT_QPA_PLATFORM=wayland "$@"
