@@ -1,7 +1,7 @@
 // Kestrafel: a whack-a-mole game on a lawn.
 #include "molegame/mole_game.h"
-#include "runtime/qt/qt_host.h"
+#include "runtime/program.h"
 
 int main(int, char** argv) {
-    return rt::qt::RunProgram<molegame::MoleGame>(argv[0]);
+    return rt::RunProgram<molegame::MoleGame>(argv[0]);
 }

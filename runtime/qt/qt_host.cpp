@@ -1,5 +1,7 @@
 #include "qt_host.h"
 
+#include <QCoreApplication>
+
 #include "accessibility.h"
 #include "input_translator.h"
 #include "message_box.h"

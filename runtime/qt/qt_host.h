@@ -3,13 +3,10 @@
 // translation and the message box; the runtime's rules all live in GameHost.
 #pragma once
 
-#include <QApplication>
 #include <memory>
 
 #include "control_views.h"
-#include "desktop_session.h"
 #include "form_window.h"
-#include "painting_threads.h"
 #include "qt_clock.h"
 #include "runtime/core/game_host.h"
 
@@ -49,23 +46,5 @@ private:
     InputTranslator* input_ = nullptr;  // owned by the window
     MessageBox* message_box_ = nullptr;
 };
-
-// Runs a program: a QApplication that sees no command line, one window, its event loop.
-template <typename G>
-int RunProgram(char* program_path) {
-    // The command line is ignored, Qt's own options included.
-    int argc = 1;
-    char* argv[] = {program_path, nullptr};
-    PrepareForDesktop();
-    LimitPaintingThreads();
-    QApplication app(argc, argv);
-    TimeSeededRandom random;
-    QtHost host(random);
-    host.Open<G>();
-    if (host.stopped())
-        return 1;
-    const int status = QApplication::exec();
-    return host.stopped() ? 1 : status;
-}
 
 }  // namespace rt::qt
