@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ballgame/ball_game.h"
-#include "runtime/qt/units.h"
+#include "runtime/qt/base/units.h"
 #include "support/real_window.h"
 
 namespace ballgame {

@@ -11,7 +11,7 @@
 #include <ostream>
 
 #include "molegame/mole_game.h"
-#include "runtime/qt/units.h"
+#include "runtime/qt/base/units.h"
 #include "support/real_window.h"
 
 namespace hidpi_test {

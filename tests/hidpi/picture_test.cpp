@@ -10,9 +10,9 @@
 
 #include "mole_window.h"
 #include "pixels.h"
-#include "runtime/qt/drawn_views.h"
-#include "runtime/qt/form_surface.h"
-#include "runtime/qt/picture.h"
+#include "runtime/qt/views/drawn_views.h"
+#include "runtime/qt/views/form_surface.h"
+#include "runtime/qt/views/picture.h"
 
 namespace hidpi_test {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "ballgame/ball_game.h"
 #include "molegame/mole_game.h"
-#include "runtime/qt/units.h"
+#include "runtime/qt/base/units.h"
 #include "support/real_window.h"
 
 namespace {

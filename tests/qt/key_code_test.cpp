@@ -4,7 +4,7 @@
 
 #include <QKeyEvent>
 
-#include "runtime/qt/key_codes.h"
+#include "runtime/qt/key_translation.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QWindow>
 #include <functional>
 
-#include "runtime/qt/fonts.h"
+#include "runtime/qt/base/fonts.h"
 #include "support/control_builders.h"
 #include "support/real_window.h"
 #include "support/recording_game.h"

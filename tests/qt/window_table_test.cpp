@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "qt_mole_session.h"
-#include "runtime/qt/fonts.h"
-#include "runtime/qt/units.h"
+#include "runtime/qt/base/fonts.h"
+#include "runtime/qt/base/units.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QTemporaryFile>
 #include <memory>
 
-#include "runtime/qt/desktop_session.h"
+#include "runtime/qt/window_system/platform_choice.h"
 #include "test_platform.h"
 
 namespace test_support {
@@ -22,7 +22,7 @@ void ChoosePlatform(std::unique_ptr<QTemporaryFile>& screens) {
         return;
     }
     if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        rt::qt::PrepareForDesktop();  // as the programs do
+        rt::qt::ChoosePlatform();  // as the programs do
         return;
     }
     QByteArray platform = "offscreen";

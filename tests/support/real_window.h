@@ -14,9 +14,9 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "runtime/qt/base/units.h"
 #include "runtime/qt/message_box.h"
 #include "runtime/qt/qt_host.h"
-#include "runtime/qt/units.h"
 #include "runtime/sim/fixed_draws.h"
 
 namespace test_support {

@@ -20,7 +20,7 @@
 #include "molegame/mole_game.h"
 #include "runtime/qt/message_box.h"
 #include "runtime/qt/qt_host.h"
-#include "runtime/qt/wayland_native.h"
+#include "runtime/qt/wayland/connection.h"
 #include "screen.h"
 #include "support/real_window.h"
 

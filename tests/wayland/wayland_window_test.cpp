@@ -16,9 +16,9 @@
 
 #include "ballgame/ball_game.h"
 #include "molegame/mole_game.h"
-#include "runtime/qt/desktop_session.h"
-#include "runtime/qt/fonts.h"
-#include "runtime/qt/title_bar.h"
+#include "runtime/qt/base/fonts.h"
+#include "runtime/qt/window_system/platform_choice.h"
+#include "runtime/qt/window_system/title_bar.h"
 #include "support/real_window.h"
 
 namespace {
