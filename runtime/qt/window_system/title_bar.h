@@ -1,4 +1,4 @@
-// A title bar that the program draws itself (see desktop_session.h): the window's icon, its
+// A title bar that the program draws itself (see platform_choice.h): the window's icon, its
 // caption and a close control, and nothing that could resize the window. A press on
 // the bar moves the window, and a right click opens the compositor's window menu; the
 // close control asks the window system to close it, so the close takes the same path as

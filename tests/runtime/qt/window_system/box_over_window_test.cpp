@@ -199,7 +199,7 @@ void PlayToTheBoxAndCloseIt(Player<Game>& player, const PlayToTheEnd& play) {
     }
 }
 
-class WaylandDesktopTest : public ::testing::Test {
+class WaylandBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         screen_ = OpenScreen();
@@ -209,7 +209,7 @@ protected:
     std::unique_ptr<Screen> screen_;
 };
 
-TEST_F(WaylandDesktopTest, BindolayBoxOpensOverItsWindowAndSpaceRightAfterItRestarts) {
+TEST_F(WaylandBoxTest, BindolayBoxOpensOverItsWindowAndSpaceRightAfterItRestarts) {
     TestColours colours;
     Player<ballgame::BallGame> ball(*screen_);
     rt::Control& paddle = ball.host.window()["ban"];
@@ -233,7 +233,7 @@ TEST_F(WaylandDesktopTest, BindolayBoxOpensOverItsWindowAndSpaceRightAfterItRest
         << "Space did not start a game";
 }
 
-TEST_F(WaylandDesktopTest, KestrafelBoxOpensOverItsWindowAndTheFocusComesBackToRestart) {
+TEST_F(WaylandBoxTest, KestrafelBoxOpensOverItsWindowAndTheFocusComesBackToRestart) {
     TestColours colours;
     Player<molegame::MoleGame> mole(*screen_);
     rt::Control& countdown = mole.host.window()["Timer2"];
