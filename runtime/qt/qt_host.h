@@ -10,6 +10,7 @@
 #include "desktop_session.h"
 #include "form_window.h"
 #include "painting_threads.h"
+#include "program_end.h"
 #include "qt_clock.h"
 #include "runtime/core/game_host.h"
 
@@ -51,6 +52,8 @@ private:
 };
 
 // Runs a program: a QApplication that sees no command line, one window, its event loop.
+// The program ends once its window has closed and its objects are gone, without Qt's
+// own teardown (see program_end.h).
 template <typename G>
 int RunProgram(char* program_path) {
     // The command line is ignored, Qt's own options included.
@@ -59,13 +62,18 @@ int RunProgram(char* program_path) {
     PrepareForDesktop();
     LimitPaintingThreads();
     QApplication app(argc, argv);
-    TimeSeededRandom random;
-    QtHost host(random);
-    host.Open<G>();
-    if (host.stopped())
-        return 1;
-    const int status = QApplication::exec();
-    return host.stopped() ? 1 : status;
+    int status = 1;
+    {
+        TimeSeededRandom random;
+        QtHost host(random);
+        host.Open<G>();
+        if (!host.stopped()) {
+            status = QApplication::exec();
+            if (host.stopped())
+                status = 1;
+        }
+    }
+    EndProgram(status);
 }
 
 }  // namespace rt::qt
