@@ -17,6 +17,7 @@
 #include "modal_mark.h"
 #include "title_bar.h"
 #include "window_activation.h"
+#include "window_state_guard.h"
 
 namespace rt::qt {
 
@@ -70,6 +71,9 @@ void MessageBox::Run(const std::function<void()>& shown) {
     QEventLoop loop;
     connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
     show();
+    // A window manager may be asked (by a key, a menu or a script) to fill the screen
+    // with the box, which would then lose its title bar and with it the program's title.
+    KeepNormalState(this);
     if (parentWidget())
         MarkModal(windowHandle());
     raise();
