@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "application_start.h"
 #include "control_views.h"
 #include "desktop_session.h"
 #include "form_window.h"
@@ -61,7 +62,7 @@ int RunProgram(char* program_path) {
     char* argv[] = {program_path, nullptr};
     PrepareForDesktop();
     LimitPaintingThreads();
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = StartApplication(argc, argv);
     int status = 1;
     {
         TimeSeededRandom random;
