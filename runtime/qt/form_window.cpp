@@ -1,4 +1,4 @@
-#include "form_window.h"
+#include "runtime/qt/form_window.h"
 
 #include <QApplication>
 #include <QEvent>

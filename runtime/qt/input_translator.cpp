@@ -1,4 +1,4 @@
-#include "input_translator.h"
+#include "runtime/qt/input_translator.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "message_box.h"
+#include "runtime/qt/message_box.h"
 
 #include <QDialogButtonBox>
 #include <QEventLoop>
@@ -17,6 +17,7 @@
 #include "runtime/qt/wayland/window_activation.h"
 #include "runtime/qt/window_system/platform_choice.h"
 #include "runtime/qt/window_system/title_bar.h"
+#include "runtime/qt/window_system/window_state_guard.h"
 
 namespace rt::qt {
 
@@ -70,6 +71,9 @@ void MessageBox::Run(const std::function<void()>& shown) {
     QEventLoop loop;
     connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
     show();
+    // A window manager may be asked (by a key, a menu or a script) to fill the screen
+    // with the box, which would then lose its title bar and with it the program's title.
+    KeepNormalState(this);
     if (parentWidget())
         wayland::MarkModal(windowHandle());
     raise();

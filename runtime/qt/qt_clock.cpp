@@ -1,4 +1,4 @@
-#include "qt_clock.h"
+#include "runtime/qt/qt_clock.h"
 
 namespace rt::qt {
 

@@ -1,11 +1,11 @@
-#include "qt_host.h"
+#include "runtime/qt/qt_host.h"
 
 #include <QCoreApplication>
 
-#include "input_translator.h"
-#include "message_box.h"
 #include "runtime/qt/base/to_qstring.h"
 #include "runtime/qt/base/units.h"
+#include "runtime/qt/input_translator.h"
+#include "runtime/qt/message_box.h"
 #include "runtime/qt/views/accessibility.h"
 
 namespace rt::qt {

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "form_window.h"
-#include "qt_clock.h"
 #include "runtime/core/game_host.h"
+#include "runtime/qt/form_window.h"
+#include "runtime/qt/qt_clock.h"
 #include "runtime/qt/views/form_views.h"
 
 namespace rt::qt {

@@ -1,11 +1,15 @@
 // The program's entry on the desktop: a QApplication that sees no command line, one
-// window, its event loop.
+// window, its event loop. The program ends once its window has closed and its objects
+// are gone, without Qt's own teardown (see program_end.h).
 #pragma once
 
 #include <QApplication>
+#include <memory>
 
-#include "qt_host.h"
 #include "runtime/core/random.h"
+#include "runtime/qt/program_end.h"
+#include "runtime/qt/qt_host.h"
+#include "runtime/qt/window_system/application_start.h"
 #include "runtime/qt/window_system/painting_threads.h"
 #include "runtime/qt/window_system/platform_choice.h"
 
@@ -18,14 +22,19 @@ int RunProgram(char* program_path) {
     char* argv[] = {program_path, nullptr};
     qt::ChoosePlatform();
     qt::LimitPaintingThreads();
-    QApplication app(argc, argv);
-    TimeSeededRandom random;
-    qt::QtHost host(random);
-    host.Open<G>();
-    if (host.stopped())
-        return 1;
-    const int status = QApplication::exec();
-    return host.stopped() ? 1 : status;
+    const std::unique_ptr<QApplication> app = qt::StartApplication(argc, argv);
+    int status = 1;
+    {
+        TimeSeededRandom random;
+        qt::QtHost host(random);
+        host.Open<G>();
+        if (!host.stopped()) {
+            status = QApplication::exec();
+            if (host.stopped())
+                status = 1;
+        }
+    }
+    qt::EndProgram(status);
 }
 
 }  // namespace rt

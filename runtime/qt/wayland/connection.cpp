@@ -103,6 +103,11 @@ wl_display* Display() {
     return c ? c->display : nullptr;
 }
 
+bool Offers(const char* interface_name) {
+    Connection* c = Connect();
+    return c && c->Offers(interface_name);
+}
+
 wl_seat* Seat() {
     // Qt's plugin assumes a seat when asked for one: ask only where the compositor has one.
     Connection* c = Connect();

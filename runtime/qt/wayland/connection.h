@@ -31,6 +31,9 @@ std::uint32_t InputSerial();
 wl_surface* Surface(QWindow* window);
 xdg_toplevel* Toplevel(QWindow* window);
 
+// Whether the compositor offers a global of the interface of this name.
+bool Offers(const char* interface_name);
+
 // The compositor's global of this interface, bound at most at `version`, or null where
 // the compositor offers none. Bound once on first use and kept until the application
 // ends; its events are dropped.

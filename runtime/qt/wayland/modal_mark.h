@@ -10,9 +10,10 @@ class QWindow;
 
 namespace rt::qt::wayland {
 
-// Marks `dialog` modal for as long as it stays shown. Call it once the dialog is shown
-// (so that it has its toplevel) and before it first paints, while the compositor has
-// yet to place it. Returns whether the compositor took the mark.
+// Marks `dialog` modal until the pointer reaches its transient parent (see
+// modal_mark.cpp for why no longer). Call it once the dialog is shown (so that it has
+// its toplevel) and before it first paints, while the compositor has yet to place it.
+// Returns whether the compositor took the mark.
 bool MarkModal(QWindow* dialog);
 
 }  // namespace rt::qt::wayland

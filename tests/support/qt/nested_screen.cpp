@@ -47,4 +47,14 @@ void Screen::Key(unsigned keycode, bool down) {
     XSync(display_, False);
 }
 
+void Screen::MovePointer(int x, int y) {
+    XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+    XSync(display_, False);
+}
+
+void Screen::PrimaryButton(bool down) {
+    XTestFakeButtonEvent(display_, 1, down ? True : False, CurrentTime);
+    XSync(display_, False);
+}
+
 }  // namespace wayland_test

@@ -1,8 +1,9 @@
 // The X display that shows a nested compositor's whole screen, as a player sees it and
-// as a player's input reaches it: its pixels, and keys through XTest,
+// as a player's input reaches it: its pixels, and keys and the pointer through XTest,
 // which the compositor takes as real input (with real serials) and passes to its
-// clients. Kept apart from the Qt code: Xlib's macros (None, Bool, KeyPress) clash
-// with Qt's names.
+// clients. The pointer moves as a device moves it (XTest motion): a warp of the X
+// pointer, as xdotool's mousemove sends, reached neither compositor as motion. Kept apart from the
+// Qt code: Xlib's macros (None, Bool, KeyPress) clash with Qt's names.
 #pragma once
 
 #include <cstdint>
@@ -37,8 +38,10 @@ public:
     const std::string& error() const { return error_; }
 
     Pixels Grab() const;
-    // The request has reached the X server when this returns.
+    // Each request has reached the X server when these return.
     void Key(unsigned keycode, bool down);
+    void MovePointer(int x, int y);
+    void PrimaryButton(bool down);
 
 private:
     _XDisplay* display_ = nullptr;

@@ -23,10 +23,12 @@
 #include "runtime/qt/wayland/connection.h"
 #include "support/qt/nested_screen.h"
 #include "support/qt/real_window.h"
+#include "support/qt/screen_areas.h"
 
 namespace {
 
 using rt::qt::MessageBox;
+using wayland_test::Covered;
 using wayland_test::Pixels;
 using wayland_test::Screen;
 
@@ -50,27 +52,6 @@ public:
 private:
     QPalette saved_;
 };
-
-// The rectangle spanned by the rows of the screen in which at least `per_row` pixels
-// have the colour: a title bar or a window's body, with the odd stray pixel of the same
-// colour elsewhere left out. Empty where there is none.
-QRect Covered(const Pixels& pixels, QRgb colour, int per_row) {
-    const std::uint32_t wanted = colour & 0xffffff;
-    QRect covered;
-    for (int y = 0; y < pixels.height; ++y) {
-        int count = 0, left = pixels.width, right = -1;
-        for (int x = 0; x < pixels.width; ++x) {
-            if (pixels.at(x, y) == wanted) {
-                ++count;
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-        if (count >= per_row)
-            covered |= QRect(left, y, right - left + 1, 1);
-    }
-    return covered;
-}
 
 std::unique_ptr<Screen> OpenScreen() {
     const QByteArray name = qgetenv("GAMES_TEST_SCREEN");
