@@ -45,7 +45,7 @@ namespace {
 
 // The goals that the figures are held against: '!' marks a figure above its goal.
 constexpr double kMostOfFloor = 1.10;  // start-up and peak RSS, game / its goal floor
-constexpr double kMostWakeUps = 2.0;       // a game's idle wake-ups per second
+constexpr double kMostWakeUps = 2.0;   // a game's idle wake-ups per second
 
 // How long a program runs after its first drawing before it is counted and stopped, so
 // that its peak includes what it does just after the window shows.
