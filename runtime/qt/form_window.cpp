@@ -81,8 +81,11 @@ void FormWindow::QueueIcon() {
 }
 
 void FormWindow::GiveIcon() {
-    QApplication::setWindowIcon(ProgramIcon());
-    frame_->setWindowIcon(QApplication::windowIcon());
+    // The window's own first, then the program's for the message box: in the other order
+    // the window system would be handed the icon twice, once for each.
+    const QIcon icon = ProgramIcon();
+    frame_->setWindowIcon(icon);
+    QApplication::setWindowIcon(icon);
     // The program's own title bar draws the icon, and Qt tells only the window's direct
     // children that it has changed.
     if (title_bar_)
