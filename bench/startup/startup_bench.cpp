@@ -214,6 +214,18 @@ void Measure(PaintWatch& watch, const std::string& display, const std::vector<Pr
             rows[p].wake_ups = RunOnce(watch, display, programs[p], setup, idle).wake_ups;
     }
     PrintTable(programs, rows);
+    // Every run's start-up, to show how noisy the machine was.
+    std::printf("start-up of each run, ms, sorted:\n");
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+        std::vector<double> times;
+        for (const Run& run : samples[p])
+            times.push_back(run.start_up_ms);
+        std::sort(times.begin(), times.end());
+        std::printf("  %-15s", programs[p].name);
+        for (double t : times)
+            std::printf(" %5.1f", t);
+        std::printf("\n");
+    }
     std::fflush(stdout);
 }
 
