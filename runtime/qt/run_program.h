@@ -6,6 +6,7 @@
 
 #include "qt_host.h"
 #include "runtime/core/random.h"
+#include "runtime/qt/base/font_config_loading.h"
 #include "runtime/qt/window_system/painting_threads.h"
 #include "runtime/qt/window_system/platform_choice.h"
 
@@ -18,7 +19,9 @@ int RunProgram(char* program_path) {
     char* argv[] = {program_path, nullptr};
     qt::ChoosePlatform();
     qt::LimitPaintingThreads();
+    qt::FontConfigLoading fonts;  // while the application connects to the display
     QApplication app(argc, argv);
+    fonts.Wait();
     TimeSeededRandom random;
     qt::QtHost host(random);
     host.Open<G>();
