@@ -11,7 +11,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-private-dev qt6-wayland libwayland-dev libwayland-bin
     wayland-protocols libgl-dev libgtest-dev
-    libx11-dev libxtst-dev libxcb-damage0-dev
+    libx11-dev libxtst-dev libxcb-damage0-dev libfontconfig-dev
     fonts-arphic-uming
     xvfb xauth openbox xdotool wmctrl x11-utils x11-apps x11-xkb-utils xkb-data python3
     weston mutter dbus-daemon

@@ -1,9 +1,13 @@
-// Start-up time, peak memory, threads and idle wake-ups of each game against two floors:
-// an empty Qt Widgets window of the same size, and the same window with one label
+// Start-up time, peak memory, threads and idle wake-ups of each game against three
+// floors: an empty Qt Widgets window of the same size; the same window with one label
 // "Score：" in the games' Ming face, which pays for the font set-up that any window with
-// Chinese text pays for. Each is measured in two font set-ups (the Ming face and DejaVu
-// alone, from a fontconfig file carried here; and the system's fonts) and at scale 1 and
-// 2. Prints medians and ratios; asserts nothing.
+// Chinese text pays for (the text floor); and that window with the lawn photograph drawn
+// under the label, from the same JPEG at the same size, which pays for what any window
+// that must show the photograph pays for (the picture floor). Kestrafel, which shows the
+// photograph, is held against the picture floor, and Bindolay against the text floor.
+// Each is measured in two font set-ups (the Ming face and DejaVu alone, from a
+// fontconfig file carried here; and the system's fonts) and at scale 1 and 2. Prints
+// medians and ratios; asserts nothing.
 //
 // Every program runs on a private Xvfb with openbox. Start-up is the time from the fork
 // to the program's first drawing into its window, seen on the X server from outside;
@@ -25,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -39,8 +44,8 @@ namespace startup_bench {
 namespace {
 
 // The goals that the figures are held against: '!' marks a figure above its goal.
-constexpr double kMostOfTextFloor = 1.10;  // start-up and peak RSS, game / text floor
-constexpr double kMostWakeUps = 2.0;       // a game's idle wake-ups per second
+constexpr double kMostOfFloor = 1.10;  // start-up and peak RSS, game / its goal floor
+constexpr double kMostWakeUps = 2.0;   // a game's idle wake-ups per second
 
 // How long a program runs after its first drawing before it is counted and stopped, so
 // that its peak includes what it does just after the window shows.
@@ -56,11 +61,18 @@ struct Setup {
     FontSetup fonts;
 };
 
+// The rows of a game's floors.
+struct Floors {
+    int empty = -1;
+    int text = -1;
+    int picture = -1;  // none for a game without a picture
+    int goal = -1;     // the floor that the game is held against
+};
+
 struct Program {
     const char* name;
     std::vector<std::string> argv;
-    int floor = -1;  // the rows of its floors, for a game
-    int text_floor = -1;
+    std::optional<Floors> floors;  // for a game
 };
 
 struct Run {
@@ -137,30 +149,38 @@ const char* Mark(bool above_goal) {
     return above_goal ? "!" : " ";
 }
 
+// The figure as a ratio to the same figure of the floor in `row`, or blanks for none;
+// '!' marks a ratio above its goal where the floor is the goal.
+void PrintRatio(const std::vector<Row>& rows, double Row::*figure, double value, int row,
+                int goal) {
+    if (row < 0) {
+        std::printf(" %7s ", "");
+        return;
+    }
+    const double ratio = value / (rows[static_cast<std::size_t>(row)].*figure);
+    std::printf(" %7.2f%s", ratio, Mark(row == goal && ratio > kMostOfFloor));
+}
+
 void PrintTable(const std::vector<Program>& programs, const std::vector<Row>& rows) {
-    std::printf("%-15s %9s %7s %8s %9s %7s %8s %8s %11s\n", "", "start-up", "xfloor", "xtext",
-                "peak RSS", "xfloor", "xtext", "threads", "wake-ups/s");
+    std::printf("%-15s %9s %8s %8s %8s %10s %8s %8s %8s %8s %11s\n", "", "start-up", "xempty",
+                "xtext", "xpicture", "peak RSS", "xempty", "xtext", "xpicture", "threads",
+                "wake-ups/s");
     for (std::size_t i = 0; i < programs.size(); ++i) {
-        const Program& p = programs[i];
+        const std::optional<Floors>& floors = programs[i].floors;
         const Row& r = rows[i];
-        std::printf("%-15s %6.1f ms", p.name, r.start_up_ms);
-        if (p.floor >= 0) {
-            const Row& floor = rows[static_cast<std::size_t>(p.floor)];
-            const Row& text = rows[static_cast<std::size_t>(p.text_floor)];
-            const double time_ratio = r.start_up_ms / text.start_up_ms;
-            const double memory_ratio = r.peak_mib / text.peak_mib;
-            std::printf(
-                " %7.2f %7.2f%s %5.1f MiB %7.2f %7.2f%s %7d%s", r.start_up_ms / floor.start_up_ms,
-                time_ratio, Mark(time_ratio > kMostOfTextFloor), r.peak_mib,
-                r.peak_mib / floor.peak_mib, memory_ratio, Mark(memory_ratio > kMostOfTextFloor),
-                r.threads, Mark(r.threads > floor.threads));
-            if (r.wake_ups >= 0)
-                std::printf(" %10.1f%s", r.wake_ups, Mark(r.wake_ups > kMostWakeUps));
-        } else {
-            std::printf(" %7s %8s %5.1f MiB %7s %8s %7d ", "", "", r.peak_mib, "", "", r.threads);
-            if (r.wake_ups >= 0)
-                std::printf(" %10.1f ", r.wake_ups);
-        }
+        const Floors none;
+        const Floors& f = floors ? *floors : none;
+        std::printf("%-15s %6.1f ms", programs[i].name, r.start_up_ms);
+        for (int row : {f.empty, f.text, f.picture})
+            PrintRatio(rows, &Row::start_up_ms, r.start_up_ms, row, f.goal);
+        std::printf(" %6.1f MiB", r.peak_mib);
+        for (int row : {f.empty, f.text, f.picture})
+            PrintRatio(rows, &Row::peak_mib, r.peak_mib, row, f.goal);
+        const bool more_threads =
+            floors && r.threads > rows[static_cast<std::size_t>(f.empty)].threads;
+        std::printf(" %7d%s", r.threads, Mark(more_threads));
+        if (r.wake_ups >= 0)
+            std::printf(" %10.1f%s", r.wake_ups, Mark(floors && r.wake_ups > kMostWakeUps));
         std::printf("\n");
     }
     std::printf("threads:\n");
@@ -194,6 +214,18 @@ void Measure(PaintWatch& watch, const std::string& display, const std::vector<Pr
             rows[p].wake_ups = RunOnce(watch, display, programs[p], setup, idle).wake_ups;
     }
     PrintTable(programs, rows);
+    // Every run's start-up, to show how noisy the machine was.
+    std::printf("start-up of each run, ms, sorted:\n");
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+        std::vector<double> times;
+        for (const Run& run : samples[p])
+            times.push_back(run.start_up_ms);
+        std::sort(times.begin(), times.end());
+        std::printf("  %-15s", programs[p].name);
+        for (double t : times)
+            std::printf(" %5.1f", t);
+        std::printf("\n");
+    }
     std::fflush(stdout);
 }
 
@@ -228,20 +260,22 @@ int Main(int argc, char** argv) {
 
     // Client areas in pixels: 10260 x 6300 and 7905 x 5055 twips.
     const std::vector<Program> programs = {
-        {"empty 684x420", {EMPTY_WINDOW, "684", "420"}},
-        {"text 684x420", {EMPTY_WINDOW, "684", "420", "text"}},
-        {"kestrafel", {KESTRAFEL}, 0, 1},
-        {"empty 527x337", {EMPTY_WINDOW, "527", "337"}},
-        {"text 527x337", {EMPTY_WINDOW, "527", "337", "text"}},
-        {"bindolay", {BINDOLAY}, 3, 4},
+        {"empty 684x420", {EMPTY_WINDOW, "684", "420"}, {}},
+        {"text 684x420", {EMPTY_WINDOW, "684", "420", "text"}, {}},
+        {"picture 684x420", {EMPTY_WINDOW, "684", "420", "picture"}, {}},
+        {"kestrafel", {KESTRAFEL}, Floors{.empty = 0, .text = 1, .picture = 2, .goal = 2}},
+        {"empty 527x337", {EMPTY_WINDOW, "527", "337"}, {}},
+        {"text 527x337", {EMPTY_WINDOW, "527", "337", "text"}, {}},
+        {"bindolay", {BINDOLAY}, Floors{.empty = 4, .text = 5, .goal = 5}},
     };
     PrivateDisplay display(2048, 1536);
     PaintWatch watch(display.name());
     std::printf(
         "Start-up: fork to first drawing into the window. Goals: start-up and peak RSS at most "
-        "x%.2f\nof the text floor, threads no more than the empty window, idle wake-ups at "
-        "most %.0f/s;\n'!' marks a figure above its goal. Idle wake-ups over %d s.\n",
-        kMostOfTextFloor, kMostWakeUps, idle_seconds);
+        "x%.2f\nof the picture floor for Kestrafel and of the text floor for Bindolay, threads "
+        "no more than\nthe empty window, idle wake-ups at most %.0f/s; '!' marks a figure above "
+        "its goal.\nIdle wake-ups over %d s.\n",
+        kMostOfFloor, kMostWakeUps, idle_seconds);
     for (int scale : scales) {
         for (const FontSetup& fonts : font_setups)
             Measure(watch, display.name(), programs, {scale, fonts}, runs,

@@ -42,7 +42,7 @@ FormWindow::FormWindow(const WindowSpec& spec, std::function<void()> closed)
     client_ = surface.get();
     if (DrawsOwnTitleBars()) {
         frame_ = std::make_unique<QWidget>();
-        FrameWithTitleBar(frame_.get(), surface.release());  // the frame takes it
+        title_bar_ = FrameWithTitleBar(frame_.get(), surface.release());  // the frame takes it
     } else {
         frame_ = std::move(surface);
     }
@@ -50,8 +50,6 @@ FormWindow::FormWindow(const WindowSpec& spec, std::function<void()> closed)
     frame_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
     frame_->setWindowTitle(ToQString(spec.caption));
-    QApplication::setWindowIcon(ProgramIcon());
-    frame_->setWindowIcon(QApplication::windowIcon());
     frame_->setAccessibleName(ToQString(spec.caption));
     frame_->setAccessibleDescription(ToQString(spec.description));
 }
@@ -70,11 +68,42 @@ void FormWindow::Show() {
     // control, the compositor's or window manager's request, and QWindow::close().
     frame_->windowHandle()->installEventFilter(this);
     KeepNormalState(frame_.get());
+    // Where the platform exposes a window within show(), its first frame is drawn.
+    if (frame_->windowHandle()->isExposed())
+        QueueIcon();
+}
+
+void FormWindow::QueueIcon() {
+    if (icon_queued_)
+        return;
+    icon_queued_ = true;
+    QMetaObject::invokeMethod(this, &FormWindow::GiveIcon, Qt::QueuedConnection);
+}
+
+void FormWindow::GiveIcon() {
+    // The window's own first, then the program's for the message box: in the other order
+    // the window system would be handed the icon twice, once for each.
+    const QIcon icon = ProgramIcon();
+    frame_->setWindowIcon(icon);
+    QApplication::setWindowIcon(icon);
+    // The program's own title bar draws the icon, and Qt tells only the window's direct
+    // children that it has changed.
+    if (title_bar_)
+        title_bar_->update();
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (frame_ && watched == frame_->windowHandle() && event->type() == QEvent::Close)
+    if (!frame_ || watched != frame_->windowHandle())
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Close)
         closed_();  // the window goes on closing as usual
+    // The window draws its first frame as it handles its first exposure, once this filter
+    // has let the event through; the icon's sizes are decoded and handed to the window
+    // system only after that, when the event loop comes round again. A window manager
+    // shows the icon a frame later, which nobody can see, and the first frame waits for
+    // none of that work.
+    if (event->type() == QEvent::Expose && frame_->windowHandle()->isExposed())
+        QueueIcon();
     return QObject::eventFilter(watched, event);
 }
 

@@ -1,6 +1,7 @@
 // The game's top-level window: its frame (with the program's own title bar where the
 // compositor leaves title bars to the client), caption, icon and fixed size; it stays in
 // its normal state whatever the window system asks, and it reports the player's close.
+// The icon follows the first frame (see eventFilter).
 #pragma once
 
 #include <QObject>
@@ -13,6 +14,7 @@
 namespace rt::qt {
 
 class FormSurface;
+class TitleBar;
 
 class FormWindow : public QObject {
     Q_OBJECT
@@ -33,9 +35,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Gives the window and the program every size of the icon, once.
+    void QueueIcon();
+    void GiveIcon();
+
     std::unique_ptr<QWidget> frame_;
     FormSurface* client_ = nullptr;
+    TitleBar* title_bar_ = nullptr;  // where the program draws its own
     std::function<void()> closed_;
+    bool icon_queued_ = false;
 };
 
 }  // namespace rt::qt

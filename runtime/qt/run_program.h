@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "runtime/core/random.h"
+#include "runtime/qt/base/font_config_loading.h"
 #include "runtime/qt/program_end.h"
 #include "runtime/qt/qt_host.h"
 #include "runtime/qt/window_system/application_start.h"
@@ -22,7 +23,9 @@ int RunProgram(char* program_path) {
     char* argv[] = {program_path, nullptr};
     qt::ChoosePlatform();
     qt::LimitPaintingThreads();
+    qt::FontConfigLoading fonts;  // while the application connects to the display
     const std::unique_ptr<QApplication> app = qt::StartApplication(argc, argv);
+    fonts.Wait();
     int status = 1;
     {
         TimeSeededRandom random;

@@ -21,6 +21,9 @@ namespace {
 using qt_test::QtMoleTest;
 using rt::qt::Pixels;
 
+const QSet<QString> kSongFaces = {QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
+                                  QStringLiteral("Noto Serif CJK SC")};
+
 TEST_F(QtMoleTest, WindowHasTheDesignedSizeCaptionAndFixedFrame) {
     QWidget* form = host.form();
     EXPECT_EQ(form->size(), QSize(684, 420));
@@ -47,7 +50,8 @@ TEST_F(QtMoleTest, EachViewStandsWhereItsControlSaysWithItsFont) {
         EXPECT_EQ(view->isVisibleTo(host.form()), c.Visible());
         if (c.spec().font) {
             EXPECT_EQ(view->font(), rt::qt::SongFont(*c.spec().font));
-            EXPECT_EQ(view->font().families().value(0), QStringLiteral("SimSun"));
+            EXPECT_TRUE(kSongFaces.contains(QFontInfo(view->font()).family()))
+                << QFontInfo(view->font()).family().toStdString();
             EXPECT_EQ(view->font().weight(), QFont::Normal);
         }
     }
@@ -56,9 +60,25 @@ TEST_F(QtMoleTest, EachViewStandsWhereItsControlSaysWithItsFont) {
 // Chinese captions need a face that has them; the families fall back to a Ming face.
 TEST_F(QtMoleTest, SongFontResolvesToAFaceThatTheDesktopHas) {
     const QString family = QFontInfo(host.view("Label3")->font()).family();
-    const QSet<QString> faces = {QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
-                                 QStringLiteral("Noto Serif CJK SC")};
-    EXPECT_TRUE(faces.contains(family)) << family.toStdString();
+    EXPECT_TRUE(kSongFaces.contains(family)) << family.toStdString();
+}
+
+// The font names the first Song face that the desktop has, and only that one; a desktop
+// with none of them gets all three, so that fontconfig picks the nearest face as before.
+TEST(SongFamiliesTest, NameTheFirstFaceTheDesktopHas) {
+    const QString sim = QStringLiteral("SimSun"), uming = QStringLiteral("AR PL UMing CN"),
+                  noto = QStringLiteral("Noto Serif CJK SC"),
+                  dejavu = QStringLiteral("DejaVu Serif");
+    const std::pair<QStringList, QStringList> cases[] = {
+        {{dejavu, noto, uming, sim}, {sim}},
+        {{noto, dejavu, uming}, {uming}},
+        {{QStringLiteral("ar pl uming cn")}, {uming}},
+        {{noto}, {noto}},
+        {{dejavu}, {sim, uming, noto}},
+        {{}, {sim, uming, noto}},
+    };
+    for (const auto& [desktop, named] : cases)
+        EXPECT_EQ(rt::qt::SongFamilies(desktop), named) << desktop.join(", ").toStdString();
 }
 
 TEST_F(QtMoleTest, OpeningStateShowsTheChoiceAndTheFocusInTheScoreBox) {

@@ -1,14 +1,30 @@
 #include "runtime/qt/base/fonts.h"
 
 #include <QFontDatabase>
-#include <QStringList>
 
 namespace rt::qt {
 
+QStringList SongFamilies(const QStringList& desktop_families) {
+    const QStringList song = {QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
+                              QStringLiteral("Noto Serif CJK SC")};
+    for (const QString& family : song) {
+        if (desktop_families.contains(family, Qt::CaseInsensitive))
+            return {family};
+    }
+    return song;
+}
+
 QFont SongFont(const Font& font) {
+    // A font that names one family the desktop has is loaded at once. One that names a
+    // missing family first (SimSun, on most desktops) makes Qt ask fontconfig for every
+    // face on the system sorted by likeness, once for the missing family and once more
+    // for the face it then finds, to fall back on for characters that face lacks; the
+    // Ming faces have every character the windows show, so nothing ever falls back. With
+    // a desktop's full set of fonts each sort costs about a millisecond before the first
+    // frame. The face drawn is the same either way.
+    static const QStringList families = SongFamilies(QFontDatabase::families());
     QFont f;
-    f.setFamilies({QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
-                   QStringLiteral("Noto Serif CJK SC")});
+    f.setFamilies(families);
     f.setPixelSize(font.pixels);
     f.setWeight(QFont::Normal);
     f.setItalic(false);

@@ -1,5 +1,6 @@
 #include "runtime/qt/views/form_surface.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QShowEvent>
 
@@ -21,10 +22,18 @@ void FormSurface::showEvent(QShowEvent* event) {
         this, [this] { background_.Prepare(devicePixelRatioF(), size()); }, Qt::QueuedConnection);
 }
 
-void FormSurface::paintEvent(QPaintEvent*) {
+void FormSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), back_);
-    background_.Draw(painter, rect());
+    // The region to paint has holes where views that fill their own background stand
+    // (the option buttons). Drawn through such a region, the picture is blended line by
+    // line in slices that Qt hands to its painting thread, started afresh for the window's
+    // first frame; drawn one rectangle of the region at a time, it is copied at once, on
+    // this thread. The pixels are the same.
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        painter.fillRect(part, back_);
+        background_.Draw(painter, rect());
+    }
 }
 
 }  // namespace rt::qt

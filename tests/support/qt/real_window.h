@@ -34,6 +34,11 @@ public:
 
     QWidget* form() const { return host.form(); }
     QWindow* handle() const { return host.form()->windowHandle(); }
+    // Runs the event loop until the window has its icon, which follows its first frame.
+    // False only if that takes a minute.
+    bool WaitForIcon() const {
+        return QTest::qWaitFor([this] { return !handle()->icon().isNull(); }, kPatienceMs);
+    }
     rt::Control& operator[](std::string_view name) { return host.window()[name]; }
     QWidget* view(std::string_view name) const { return host.view(name); }
 
@@ -100,12 +105,14 @@ inline bool LetTicksPass(int count, int interval_ms) {
     return QTest::qWaitFor([&] { return fired >= count; }, kPatienceMs);
 }
 
-// A test whose fixture is a game's real window, on screen before each test body runs.
+// A test whose fixture is a game's real window, on screen and with its icon before each
+// test body runs.
 template <typename G>
 class RealWindowTest : public ::testing::Test, public RealWindow<G> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(this->handle(), kPatienceMs));
+        ASSERT_TRUE(this->WaitForIcon());
     }
 };
 

@@ -1,11 +1,16 @@
 // The window's icon offers every size the program carries, each from the art drawn for
 // that size, and at scale 2 a logical size gets the art of twice that size. Each size
 // is drawn on its own: any other size scaled to it differs by 5 to 40 per channel on
-// average, so an icon scaled from another size fails the comparison.
+// average, so an icon scaled from another size fails the comparison. The icon comes
+// once the window's first frame is drawn, and still comes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QImage>
+#include <QWidget>
+#include <QWindow>
 #include <ostream>
 #include <string>
 
@@ -23,6 +28,38 @@ QImage IconArt(int size) {
 }
 
 using IconTest = MoleWindowTest;
+
+// Whether the program had an icon when a widget was first painted, seen by a filter on
+// the whole application, which sees every paint from the window's very first.
+class FirstPaint : public QObject {
+public:
+    FirstPaint() { qApp->installEventFilter(this); }
+    ~FirstPaint() override { qApp->removeEventFilter(this); }
+
+    bool painted = false;
+    bool had_icon = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !painted && watched->isWidgetType()) {
+            painted = true;
+            QWindow* handle = static_cast<QWidget*>(watched)->window()->windowHandle();
+            had_icon = !QApplication::windowIcon().isNull() || (handle && !handle->icon().isNull());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST(IconOrderTest, TheFirstFrameIsDrawnWithoutWaitingForTheIconAndTheIconFollows) {
+    FirstPaint first;
+    test_support::RealWindow<molegame::MoleGame> window;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.handle(), test_support::kPatienceMs));
+    ASSERT_TRUE(window.WaitForIcon());
+    EXPECT_TRUE(first.painted);
+    EXPECT_FALSE(first.had_icon) << "the icon was decoded before the first frame";
+    EXPECT_EQ(window.handle()->icon().availableSizes().size(), 6);
+    EXPECT_FALSE(QApplication::windowIcon().isNull()) << "the message box gets no icon";
+}
 
 TEST_F(IconTest, OffersEverySize) {
     const QList<QSize> sizes = host.form()->windowIcon().availableSizes();

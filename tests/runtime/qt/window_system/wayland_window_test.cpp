@@ -48,11 +48,13 @@ TEST(WaylandTitleBarTest, BothGamesAndTheBoxCarryTheIconTheCaptionAndACloseContr
                                                 "server-side decorations";
     RealWindow<molegame::MoleGame> mole;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mole.handle(), test_support::kPatienceMs));
+    ASSERT_TRUE(mole.WaitForIcon());
     ExpectTitleBarWithCloseAlone(mole.host.form(), QStringLiteral("Kestrafel by WORBLANDEX"));
     EXPECT_EQ(mole.host.client()->size(), QSize(684, 420));
 
     RealWindow<ballgame::BallGame> ball;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(ball.handle(), test_support::kPatienceMs));
+    ASSERT_TRUE(ball.WaitForIcon());
     ExpectTitleBarWithCloseAlone(ball.host.form(), QStringLiteral("Bindolay by WORBLANDEX"));
     EXPECT_EQ(ball.host.client()->size(), QSize(527, 337));
 
