@@ -53,8 +53,8 @@ private:
 };
 
 // Runs a program: a QApplication that sees no command line, one window, its event loop.
-// The program ends once its window has closed and its objects are gone, without Qt's
-// own teardown (see program_end.h).
+// On Wayland the program ends once its window has closed and its objects are gone,
+// without Qt's own teardown (see program_end.h); elsewhere Qt's teardown runs.
 template <typename G>
 int RunProgram(char* program_path) {
     // The command line is ignored, Qt's own options included.
@@ -74,7 +74,9 @@ int RunProgram(char* program_path) {
                 status = 1;
         }
     }
-    EndProgram(status);
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        EndProgram(status);
+    return status;
 }
 
 }  // namespace rt::qt
