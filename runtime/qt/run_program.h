@@ -1,6 +1,7 @@
 // The program's entry on the desktop: a QApplication that sees no command line, one
-// window, its event loop. The program ends once its window has closed and its objects
-// are gone, without Qt's own teardown (see program_end.h).
+// window, its event loop. On Wayland the program ends once its window has closed and its
+// objects are gone, without Qt's own teardown (see program_end.h); elsewhere Qt's
+// teardown runs.
 #pragma once
 
 #include <QApplication>
@@ -37,7 +38,9 @@ int RunProgram(char* program_path) {
                 status = 1;
         }
     }
-    qt::EndProgram(status);
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        qt::EndProgram(status);
+    return status;
 }
 
 }  // namespace rt
