@@ -9,7 +9,9 @@
 // fontconfig file carried here; and the system's fonts) and at scale 1 and 2. Prints
 // medians and ratios; asserts nothing.
 //
-// Every program runs on a private Xvfb with openbox. Start-up is the time from the fork
+// Every program runs on a private Xvfb with openbox: the benchmark starts itself in the
+// session that the tests use (x_session.sh), with a screen large enough for both
+// windows at scale 2. Start-up is the time from the fork
 // to the program's first drawing into its window, seen on the X server from outside;
 // the peak resident set comes from wait4. Threads are counted half a second after the
 // first drawing. Idle wake-ups are the context switches of all the program's threads
@@ -36,7 +38,6 @@
 #include <vector>
 
 #include "paint_watch.h"
-#include "private_display.h"
 #include "process_threads.h"
 #include "support/interval_summary.h"
 
@@ -268,8 +269,17 @@ int Main(int argc, char** argv) {
         {"text 527x337", {EMPTY_WINDOW, "527", "337", "text"}, {}},
         {"bindolay", {BINDOLAY}, Floors{.empty = 4, .text = 5, .goal = 5}},
     };
-    PrivateDisplay display(2048, 1536);
-    PaintWatch watch(display.name());
+    const char* in_session = std::getenv("X_SESSION");
+    if (!in_session) {
+        setenv("X_SESSION_SCREEN", "2048x1536", 1);
+        std::vector<char*> args = {const_cast<char*>(X_SESSION)};
+        args.insert(args.end(), argv, argv + argc);
+        args.push_back(nullptr);
+        execv(X_SESSION, args.data());
+        throw std::runtime_error(std::string("cannot start ") + X_SESSION);
+    }
+    const std::string display = in_session;
+    PaintWatch watch(display);
     std::printf(
         "Start-up: fork to first drawing into the window. Goals: start-up and peak RSS at most "
         "x%.2f\nof the picture floor for Kestrafel and of the text floor for Bindolay, threads "
@@ -278,7 +288,7 @@ int Main(int argc, char** argv) {
         kMostOfFloor, kMostWakeUps, idle_seconds);
     for (int scale : scales) {
         for (const FontSetup& fonts : font_setups)
-            Measure(watch, display.name(), programs, {scale, fonts}, runs,
+            Measure(watch, display, programs, {scale, fonts}, runs,
                     std::chrono::seconds(idle_seconds));
     }
     return 0;

@@ -1,7 +1,9 @@
 #include "runtime/qt/form_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QWindow>
 
@@ -17,12 +19,15 @@ namespace rt::qt {
 
 namespace {
 
-// Every size of the program icon that the program carries, so that each panel and
-// screen density gets art drawn for it.
+// Every size of the program icon that the program carries (:/icons/<size>.png, as the
+// build lists them), so that each panel and screen density gets art drawn for it.
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    const QDir icons(QStringLiteral(":/icons"));
+    for (const QString& file : icons.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+        const int size = QFileInfo(file).completeBaseName().toInt();
+        icon.addFile(icons.filePath(file), QSize(size, size));
+    }
     if (icon.availableSizes().isEmpty())
         icon.addFile(QStringLiteral(":/app.ico"));
     return icon;

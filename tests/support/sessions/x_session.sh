@@ -6,6 +6,8 @@
 #
 #   x_session.sh COMMAND [ARGS...]
 #
+# The screen is 1024 x 768 unless X_SESSION_SCREEN gives another size, such as 2048x1536.
+#
 # The command sees X_SESSION set to its display, so that a script can start itself
 # under this one when run on its own:
 #   [ -n "${X_SESSION:-}" ] || exec .../x_session.sh "$0" "$@"
@@ -23,7 +25,7 @@ source "$here/session.sh"
 session_needs Xvfb openbox wmctrl
 session_begin x-session
 
-session_xvfb 1024x768
+session_xvfb "${X_SESSION_SCREEN:-1024x768}"
 export DISPLAY=":$display" X_SESSION=":$display"
 
 openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
