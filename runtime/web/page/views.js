@@ -23,11 +23,26 @@ var GameViews = (() => {
         return `#${code.toString(16).padStart(6, '0')}`;
     }
 
-    // The art for the device pixel ratio: the browser picks the 2x picture above 1.
+    // The art for the device pixel ratio: the 2x picture above ratio 1. The page chooses
+    // it, not the browser from a srcset of both: Chromium took the 2x art at ratio 1 too.
+    // The one candidate's density keeps the picture at its size in CSS pixels.
+    const pictures = [];  // [img, name] of every picture shown
     function setArt(img, name) {
-        const art = GamePictures[name];
-        img.srcset = `${art[0]} 1x, ${art[1]} 2x`;
-        img.src = art[0];
+        const high = window.devicePixelRatio > 1;
+        img.srcset = `${GamePictures[name][high ? 1 : 0]} ${high ? 2 : 1}x`;
+    }
+    function addArt(img, name) {
+        pictures.push([img, name]);
+        setArt(img, name);
+    }
+    // Zoom, or a move to another screen, changes the ratio.
+    function watchRatio() {
+        matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener(
+            'change', () => {
+                for (const [img, name] of pictures)
+                    setArt(img, name);
+                watchRatio();
+            }, {once: true});
     }
 
     class Views {
@@ -54,11 +69,12 @@ var GameViews = (() => {
                 const img = document.createElement('img');
                 img.className = 'background';
                 img.alt = description;
-                setArt(img, picture);
+                addArt(img, picture);
                 client.append(img);
             }
             this.root.append(client);
             this.client = client;
+            watchRatio();
         }
 
         addControl(spec) {
@@ -125,7 +141,7 @@ var GameViews = (() => {
                     img.alt = spec.description;
                     img.draggable = false;
                     img.style.background = colour(spec.back);
-                    setArt(img, spec.picture);
+                    addArt(img, spec.picture);
                     return img;
                 }
                 default: {
