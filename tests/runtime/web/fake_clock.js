@@ -6,7 +6,9 @@
 //   __clock.jump(ms)  moves the time on at once, as when a throttled tab wakes up, and
 //                     then runs each timer that fell due meanwhile once, late.
 (() => {
-    const epoch = Date.now();
+    // A fixed time of day, so that the program's random source, which it seeds from the
+    // time, draws the same in every run.
+    const epoch = Date.UTC(2026, 0, 1);
     let now = 0;
     let nextId = 1;
     const timers = new Map();  // id -> {at, run, every}

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
 import {boxOf, clickAt, clickOn, dialogOpen, dialogText, isHidden, jump, launch, openPage,
-        outsideRequests, shown, tick, windowTable} from './harness.mjs';
+        options, outsideRequests, shown, tick, windowTable} from './harness.mjs';
 
 const kTwips = 15;
 let browser;
@@ -14,6 +14,14 @@ before(async () => {
 after(async () => {
     await browser?.close();
 });
+
+// Moves the clock on in steps of ms until the control shows; a thousand steps without it
+// would be a fault.
+async function tickUntilShown(page, name, ms) {
+    for (let i = 0; i < 1000 && (await isHidden(page, name)); ++i)
+        await tick(page, ms);
+    assert.equal(await isHidden(page, name), false, `${name} never showed`);
+}
 
 // Clicks Start and leaves the game running at time 0 of its countdown.
 async function startGame(page) {
@@ -58,8 +66,8 @@ describe('Kestrafel page', () => {
            await startGame(page);
            for (const level of ['easy', 'normal', 'hard', 'lunatic', 'start'])
                assert.ok(await isHidden(page, level), level);
-           await tick(page, 800);  // the mole's first jump
-           assert.equal(await isHidden(page, 'dishutupian'), false);
+           // The mole's first jump; a king that comes instead leaves the mole hidden.
+           await tickUntilShown(page, 'dishutupian', 800);
            await clickOn(page, 'dishutupian');
            assert.equal(await shown(page, 'xianshicishu'), '15');
            // A point of bare lawn: the bottom-left corner, unless the mole stands there.
@@ -74,13 +82,24 @@ describe('Kestrafel page', () => {
            await page.close();
        });
 
+    it('takes a tap on the touch screen as a click', async () => {
+        const {page} = await openPage(browser);
+        const b = await boxOf(page, 'start');
+        const area = await page.evaluate(() => {
+            const r = document.getElementById('window').getBoundingClientRect();
+            return [r.left, r.top];
+        });
+        await page.touchscreen.tap(area[0] + b.left + b.width / 2, area[1] + b.top + b.height / 2);
+        assert.ok(await isHidden(page, 'start'));
+        assert.equal(await shown(page, 'TimeBox'), '60');
+        await page.close();
+    });
+
     it('brings the king, which falls at its last hit point and scores 50', async () => {
         const {page} = await openPage(browser);
         await startGame(page);
-        // The king comes at 1 mole tick in 20; 2000 ticks without one would be a fault.
-        for (let i = 0; i < 2000 && (await isHidden(page, 'Label3')); ++i)
-            await tick(page, 800);
-        assert.equal(await isHidden(page, 'dishuking'), false);
+        // The king comes at 1 mole tick in 20.
+        await tickUntilShown(page, 'dishuking', 800);
         const hp = Number(await shown(page, 'showkinghp'));
         assert.ok(hp >= 5 && hp <= 9, `hit points ${hp}`);
         const before = Number(await shown(page, 'xianshicishu'));
@@ -157,7 +176,7 @@ describe('Kestrafel page', () => {
         for (const ratio of [1, 2]) {
             const {page} = await openPage(browser, {ratio});
             await startGame(page);
-            await tick(page, 800);
+            await tickUntilShown(page, 'dishutupian', 800);
             const art = await page.evaluate(() => ({
                 lawn: document.querySelector('img.background').currentSrc ===
                       GamePictures.lawn[1],
@@ -168,4 +187,31 @@ describe('Kestrafel page', () => {
             await page.close();
         }
     });
+
+    it('gives every shown control its role, name and state for assistive technology, and '
+       + 'none to the hidden ones', async (t) => {
+        if (options.browser !== 'chromium')
+            return t.skip('the accessibility tree is read through Chromium\'s DevTools protocol');
+        const {page} = await openPage(browser);
+        const nodes = [];
+        const walk = (node) => {
+            nodes.push(node);
+            (node.children || []).forEach(walk);
+        };
+        walk(await page.accessibility.snapshot());
+        const find = (role, name) => nodes.find((n) => n.role === role && n.name === name);
+        for (const level of ['easy', 'normal', 'hard', 'lunatic'])
+            assert.equal(find('radio', level)?.checked, level === 'normal', level);
+        assert.ok(find('button', 'Start'));
+        assert.ok(find('image', 'lawn'));
+        assert.deepEqual(nodes.filter((n) => n.role === 'textbox').map((n) => n.value),
+                         ['3', '0']);
+        assert.ok(nodes.some((n) => n.name === 'Score：'));
+        // The mole, the king and the banner are hidden until a game brings them.
+        assert.equal(find('image', 'mole'), undefined);
+        assert.equal(find('image', 'mole king'), undefined);
+        assert.ok(!nodes.some((n) => n.name?.startsWith('地鼠王')));
+        await page.close();
+    });
 });
+
