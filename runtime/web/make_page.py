@@ -51,9 +51,12 @@ def main():
 
     wasm = base64.b64encode(args.wasm.read_bytes()).decode()
     # Emscripten instantiates these bytes itself; without them it would fetch its .wasm.
+    # A plain loop over atob's string: Uint8Array.from with a mapping function is several
+    # times slower on this many bytes.
     module_script = (
-        "var Module = {wasmBinary: Uint8Array.from(atob('" + wasm + "'), "
-        "(c) => c.charCodeAt(0))};\n")
+        "var Module = {wasmBinary: ((text) => { const bytes = new Uint8Array(text.length); "
+        "for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i); "
+        "return bytes; })(atob('" + wasm + "'))};\n")
     page_script = "".join(p.read_text() + "\n" for p in args.scripts)
     glue = args.glue.read_text()
     script = art_script + page_script + module_script + glue
