@@ -166,7 +166,7 @@ async function cpuOf(path, seconds, play) {
         while (playing) {
             await page.keyboard.press(' ');
             await page.waitForFunction(() => document.querySelector('dialog.message').open,
-                                       {polling: 50, timeout: 60000}).catch(() => {});
+                                       {polling: 'mutation', timeout: 60000}).catch(() => {});
             await page.keyboard.press('Enter');
         }
     })() : null;

@@ -159,33 +159,49 @@ var GameViews = (() => {
         }
 
         update(id, visible, left, top, caption, value) {
-            const {spec, element} = this.controls.get(id);
-            element.hidden = !visible;
-            if (spec.kind === Kind.Shape && spec.shape === kCircle) {
-                // The circle's diameter is the smaller side, centred in the rectangle.
-                const d = Math.min(spec.width, spec.height);
-                left += (spec.width - d) / 2;
-                top += (spec.height - d) / 2;
-                element.style.width = element.style.height = px(d);
+            const view = this.controls.get(id);
+            const {spec, element} = view;
+            // Only what changed is written: a ball step moves the ball and nothing else,
+            // and each write costs the browser a style recalculation.
+            const last = view.shown || {};
+            if (last.visible !== visible)
+                element.hidden = !visible;
+            if (last.left !== left || last.top !== top) {
+                let x = left, y = top;
+                if (spec.kind === Kind.Shape && spec.shape === kCircle) {
+                    // The circle's diameter is the smaller side, centred in the rectangle.
+                    const d = Math.min(spec.width, spec.height);
+                    x += (spec.width - d) / 2;
+                    y += (spec.height - d) / 2;
+                    element.style.width = element.style.height = px(d);
+                }
+                if (spec.kind === Kind.Shape) {
+                    // Shapes are what moves every few milliseconds: moved by a transform
+                    // on a layer of their own, they cost the browser no layout and no paint.
+                    element.style.transform = `translate(${px(x)}, ${px(y)})`;
+                } else {
+                    element.style.left = px(x);
+                    element.style.top = px(y);
+                }
             }
-            element.style.left = px(left);
-            element.style.top = px(top);
-            switch (spec.kind) {
-                case Kind.Option:
-                    element.querySelector('span').textContent = caption;
-                    element.querySelector('input').checked = value;
-                    break;
-                case Kind.Command:
-                case Kind.Label:
-                    element.textContent = caption;
-                    break;
-                case Kind.TextBox:
-                    if (element.value !== caption)
+            if (last.caption !== caption || last.value !== value) {
+                switch (spec.kind) {
+                    case Kind.Option:
+                        element.querySelector('span').textContent = caption;
+                        element.querySelector('input').checked = value;
+                        break;
+                    case Kind.Command:
+                    case Kind.Label:
+                        element.textContent = caption;
+                        break;
+                    case Kind.TextBox:
                         element.value = caption;
-                    break;
-                default:
-                    break;
+                        break;
+                    default:
+                        break;
+                }
             }
+            view.shown = {visible, left, top, caption, value};
         }
 
         // The element that has the focus when the window gives it to a control.
