@@ -8,6 +8,7 @@
 // --shots, each page's opening screen is saved there as webkit-PROGRAM.png.
 import assert from 'node:assert/strict';
 import {execFileSync, spawn} from 'node:child_process';
+import {once} from 'node:events';
 import {existsSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {createServer} from 'node:net';
@@ -123,7 +124,10 @@ async function checkPlacesAndRequests(program) {
 before(async () => {
     const port = await freePort();
     base = `http://127.0.0.1:${port}`;
-    driver = spawn(kDriver, [`--port=${port}`], {stdio: 'inherit'});
+    // No shader cache: WebKit's processes wrote to it in the session's folder while the
+    // session removed that folder behind them.
+    driver = spawn(kDriver, [`--port=${port}`],
+                   {stdio: 'inherit', env: {...process.env, MESA_SHADER_CACHE_DISABLE: 'true'}});
     const deadline = Date.now() + kPatience;
     for (;;) {
         try {
@@ -143,10 +147,16 @@ before(async () => {
     session = created.sessionId;
 });
 
+// The browser closes with the session, and the driver is gone before the test ends, so
+// that nothing of WebKit's outlives it.
 after(async () => {
     if (session)
         await call('DELETE', `/session/${session}`).catch(() => {});
-    driver?.kill();
+    if (driver && driver.exitCode === null) {
+        const exited = once(driver, 'exit');
+        driver.kill();
+        await exited;
+    }
 });
 
 describe('Pages in WebKit', () => {
