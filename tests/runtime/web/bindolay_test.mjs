@@ -85,6 +85,27 @@ describe('Bindolay page', () => {
         await page.close();
     });
 
+    it('keeps the keys it takes from scrolling the page, and leaves the browser its own',
+       async () => {
+           const {page} = await openPage(browser);
+           await page.evaluate(() => {
+               window.prevented = [];
+               window.addEventListener('keydown', (e) => window.prevented.push(
+                   [e.key, e.defaultPrevented]));
+           });
+           await page.keyboard.press(kSpace);  // the button starts the game and goes
+           for (const key of [kSpace, 'd', 'ArrowDown', 'PageDown'])
+               await page.keyboard.press(key);
+           await page.keyboard.down('Control');
+           await page.keyboard.press('Equal');
+           await page.keyboard.up('Control');
+           await page.keyboard.press('F11');
+           const prevented = Object.fromEntries(await page.evaluate(() => window.prevented));
+           assert.deepEqual(prevented, {' ': true, d: true, ArrowDown: true, PageDown: true,
+                                        Control: false, '=': false, F11: false});
+           await page.close();
+       });
+
     it('shows the extreme-save label after a deep save', async () => {
         const {page} = await openPage(browser);
         await playFirstGame(page);

@@ -82,6 +82,30 @@ describe('Kestrafel page', () => {
            await page.close();
        });
 
+    it('moves the focus with Tab as the window orders it, and the page follows', async () => {
+        const {page} = await openPage(browser);
+        const focused = () => page.evaluate(() => {
+            const e = document.activeElement;
+            return (e.dataset.name ? e : e.parentElement).dataset.name;
+        });
+        // The hidden mole, the labels and Start (no tab stop) are passed by; of the level
+        // buttons only the selected one is a stop.
+        for (const expected of ['TimeBox', 'normal', 'xianshicishu']) {
+            await page.keyboard.press('Tab');
+            assert.equal(await focused(), expected);
+        }
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('Tab');
+        await page.keyboard.up('Shift');
+        assert.equal(await focused(), 'normal');
+        // The arrows select within the group, as the window decides.
+        await page.keyboard.press('ArrowDown');
+        assert.equal(await focused(), 'hard');
+        assert.ok(await page.evaluate(() =>
+            document.querySelector('[data-name="hard"] input').checked));
+        await page.close();
+    });
+
     it('takes a tap on the touch screen as a click', async () => {
         const {page} = await openPage(browser);
         const b = await boxOf(page, 'start');
