@@ -23,6 +23,8 @@ const {values: options} = parseArgs({
 const kDriver = '/usr/bin/WebKitWebDriver';
 const kBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const kTwips = 15;
+// How long a screenshot waits for the page to settle on the screen, ms.
+const kShotSettle = 1500;
 // Generous: a slow machine is not a hung one.
 const kPatience = 60000;
 
@@ -113,6 +115,9 @@ async function checkPlacesAndRequests(program) {
         }
     }
     if (options.shots) {
+        // MiniBrowser's snapshot showed a blank page until a while after the first frame.
+        await waitFor("return performance.getEntriesByName('window-shown').length > 0");
+        await sleep(kShotSettle);
         const png = await call('GET', `/session/${session}/screenshot`);
         writeFileSync(join(options.shots, `webkit-${program}.png`), Buffer.from(png, 'base64'));
     }
