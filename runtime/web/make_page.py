@@ -34,7 +34,7 @@ def main():
     parser.add_argument("--glue", type=pathlib.Path, required=True)
     parser.add_argument("--wasm", type=pathlib.Path, required=True)
     parser.add_argument("--pictures", type=pathlib.Path, nargs="*", default=[],
-                        help="NAME.jpg and NAME@2x.jpg of each picture")
+                        help="NAME.jpg and NAME@2x.jpg of each picture (JPEG)")
     parser.add_argument("--icons", type=pathlib.Path, nargs="*", default=[],
                         help="the icon's PNG files, SIZE after SIZE")
     parser.add_argument("--icon-sizes", type=int, nargs="*", default=[])
@@ -42,24 +42,25 @@ def main():
     parser.add_argument("--out", type=pathlib.Path, required=True)
     args = parser.parse_args()
 
-    pictures = {}
-    for path in args.pictures:
-        name = path.stem.removesuffix("@2x")
-        art = pictures.setdefault(name, [None, None])
-        art[1 if path.stem.endswith("@2x") else 0] = data_uri(path, "image/jpeg")
-    art_script = f"var GamePictures = {json.dumps(pictures)};\n"
+    # Each picture, NAME and NAME@2x, rides in a data block of its own (as the WebAssembly
+    # does below), base64 that the page's script makes a data: URI of when it shows it.
+    art_blocks = "".join(
+        f'<script type="application/octet-stream" id="art-{path.stem}">'
+        f'{base64.b64encode(path.read_bytes()).decode()}</script>\n' for path in args.pictures)
 
-    wasm = base64.b64encode(args.wasm.read_bytes()).decode()
-    # Emscripten instantiates these bytes itself; without them it would fetch its .wasm.
-    # A plain loop over atob's string: Uint8Array.from with a mapping function is several
-    # times slower on this many bytes.
+    # The WebAssembly rides in a data block that no engine runs or compiles as script, so
+    # the script parser never scans it; the page decodes it (a plain loop over atob's
+    # string: Uint8Array.from with a mapping function is several times slower) and hands
+    # the bytes to Emscripten, which would otherwise fetch its .wasm.
+    wasm_block = ('<script type="application/octet-stream" id="program-wasm">'
+                  + base64.b64encode(args.wasm.read_bytes()).decode() + "</script>")
     module_script = (
         "var Module = {wasmBinary: ((text) => { const bytes = new Uint8Array(text.length); "
-        "for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i); "
-        "return bytes; })(atob('" + wasm + "'))};\n")
+        "for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i); return bytes; })"
+        "(atob(document.getElementById('program-wasm').textContent))};\n")
     page_script = "".join(p.read_text() + "\n" for p in args.scripts)
     glue = args.glue.read_text()
-    script = art_script + page_script + module_script + glue
+    script = page_script + module_script + glue
     style = args.style.read_text()
 
     policy = "; ".join([
@@ -78,16 +79,17 @@ def main():
     for key, value in {"@POLICY@": policy, "@TITLE@": args.title, "@ICONS@": icons,
                        "@STYLE@": style}.items():
         page = page.replace(key, value)
-    # Last: the script holds base64 and code that must not be searched for placeholders.
+    # Last: the art, the WebAssembly and the script must not be searched for placeholders.
+    page = page.replace("@ART@", art_blocks).replace("@WASM@", wasm_block)
     page = page.replace("@SCRIPT@", script)
     args.out.write_text(page)
 
     icon_bytes = len(icons)
     sizes = {
         "page": len(page.encode()),
-        "script": len((page_script + glue).encode()),
-        "wasm": len(module_script.encode()),
-        "art": len(art_script.encode()) + icon_bytes,
+        "script": len((page_script + module_script + glue).encode()),
+        "wasm": len(wasm_block.encode()),
+        "art": len(art_blocks.encode()) + icon_bytes,
     }
     sizes["rest"] = sizes["page"] - sizes["script"] - sizes["wasm"] - sizes["art"]
     args.out.with_suffix(".sizes.json").write_text(json.dumps(sizes) + "\n")

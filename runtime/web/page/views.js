@@ -27,9 +27,15 @@ var GameViews = (() => {
     // it, not the browser from a srcset of both: Chromium took the 2x art at ratio 1 too.
     // The one candidate's density keeps the picture at its size in CSS pixels.
     const pictures = [];  // [img, name] of every picture shown
+
+    // A picture's art as a data: URI, from the page's data block of it (make_page.py).
+    function artOf(name, high) {
+        const block = document.getElementById(`art-${name}${high ? '@2x' : ''}`);
+        return `data:image/jpeg;base64,${block.textContent}`;
+    }
     function setArt(img, name) {
         const high = window.devicePixelRatio > 1;
-        img.srcset = `${GamePictures[name][high ? 1 : 0]} ${high ? 2 : 1}x`;
+        img.srcset = `${artOf(name, high)} ${high ? 2 : 1}x`;
     }
     function addArt(img, name) {
         pictures.push([img, name]);
@@ -218,5 +224,5 @@ var GameViews = (() => {
         }
     }
 
-    return {Views, kTwipsPerPixel};
+    return {Views, kTwipsPerPixel, artOf};
 })();

@@ -203,9 +203,9 @@ describe('Kestrafel page', () => {
             await tickUntilShown(page, 'dishutupian', 800);
             const art = await page.evaluate(() => ({
                 lawn: document.querySelector('img.background').currentSrc ===
-                      GamePictures.lawn[1],
+                      GameViews.artOf('lawn', true),
                 mole: document.querySelector('[data-name="dishutupian"]').currentSrc ===
-                      GamePictures.mole[1],
+                      GameViews.artOf('mole', true),
             }));
             assert.deepEqual(art, {lawn: ratio === 2, mole: ratio === 2}, `ratio ${ratio}`);
             await page.close();
