@@ -185,7 +185,7 @@ describe('Kestrafel page', () => {
         await page.close();
     });
 
-    it('loads with no request beyond the page and the policy that forbids them', async () => {
+    it('makes no request beyond the page, has the policy that forbids them, stores nothing', async () => {
         const {page, requests, errors} = await openPage(browser);
         assert.deepEqual(outsideRequests(requests), []);
         assert.deepEqual(errors, []);
@@ -193,6 +193,12 @@ describe('Kestrafel page', () => {
             document.querySelector('meta[http-equiv="Content-Security-Policy"]').content);
         assert.match(policy, /default-src 'none'/);
         assert.doesNotMatch(policy, /unsafe-inline|https?:/);
+        // A game stores nothing and asks for nothing either.
+        await startGame(page);
+        await tick(page, 2000);
+        assert.deepEqual(outsideRequests(requests), []);
+        assert.deepEqual(await page.evaluate(() => [document.cookie, localStorage.length,
+                                                    sessionStorage.length]), ['', 0, 0]);
         await page.close();
     });
 
