@@ -49,6 +49,10 @@ describe('Kestrafel page', () => {
                              `${c.name} ${side} ${b[side]} != ${c[side] / kTwips}`);
            }
            assert.equal(await page.title(), 'Kestrafel by WORBLANDEX');
+           // The program icon, carried in the page, is its favicon.
+           const icons = await page.evaluate(() => [...document.querySelectorAll('link[rel=icon]')]
+               .map((l) => [l.sizes.value, l.href.startsWith('data:image/png;base64,')]));
+           assert.deepEqual(icons, [['16x16', true], ['32x32', true], ['48x48', true]]);
            // The focus is in the score box when the window opens.
            assert.equal(await page.evaluate(() => document.activeElement.dataset.name),
                         'xianshicishu');
