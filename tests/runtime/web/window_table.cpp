@@ -11,8 +11,7 @@ namespace {
 
 void PrintWindow(std::string_view program, const rt::WindowSpec& window, bool last) {
     std::printf("\"%.*s\": {\"width\": %g, \"height\": %g, \"controls\": [",
-                static_cast<int>(program.size()), program.data(), window.width,
-                window.height);
+                static_cast<int>(program.size()), program.data(), window.width, window.height);
     const char* separator = "";
     for (const rt::ControlSpec& c : window.controls) {
         if (c.kind == rt::ControlKind::Timer)
