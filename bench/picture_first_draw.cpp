@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "runtime/qt/picture.h"
+#include "runtime/qt/views/picture.h"
 #include "support/interval_summary.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #   bench/startup/ball_cpu.sh BINDOLAY [SECONDS [FLOOR]]     (default 20 s of wall time)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-[ -n "${X_SESSION:-}" ] || exec "$here/../../tests/support/x_session.sh" "$0" "$@"
+[ -n "${X_SESSION:-}" ] || exec "$here/../../tests/support/sessions/x_session.sh" "$0" "$@"
 program=$1 seconds=${2:-20} floor=${3:-}
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT

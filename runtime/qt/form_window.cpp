@@ -5,12 +5,13 @@
 #include <QIcon>
 #include <QWindow>
 
-#include "colours.h"
-#include "desktop_session.h"
-#include "form_surface.h"
-#include "title_bar.h"
-#include "units.h"
-#include "window_state_guard.h"
+#include "runtime/qt/base/colours.h"
+#include "runtime/qt/base/to_qstring.h"
+#include "runtime/qt/base/units.h"
+#include "runtime/qt/views/form_surface.h"
+#include "runtime/qt/window_system/platform_choice.h"
+#include "runtime/qt/window_system/title_bar.h"
+#include "runtime/qt/window_system/window_state_guard.h"
 
 namespace rt::qt {
 

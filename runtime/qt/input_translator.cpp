@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "key_codes.h"
-#include "units.h"
+#include "runtime/qt/base/units.h"
+#include "runtime/qt/key_translation.h"
 
 namespace rt::qt {
 

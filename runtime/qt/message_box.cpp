@@ -11,12 +11,12 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "desktop_session.h"
-#include "focus_handback.h"
-#include "fonts.h"
-#include "modal_mark.h"
-#include "title_bar.h"
-#include "window_activation.h"
+#include "runtime/qt/base/fonts.h"
+#include "runtime/qt/wayland/focus_handback.h"
+#include "runtime/qt/wayland/modal_mark.h"
+#include "runtime/qt/wayland/window_activation.h"
+#include "runtime/qt/window_system/platform_choice.h"
+#include "runtime/qt/window_system/title_bar.h"
 
 namespace rt::qt {
 
@@ -71,7 +71,7 @@ void MessageBox::Run(const std::function<void()>& shown) {
     connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
     show();
     if (parentWidget())
-        MarkModal(windowHandle());
+        wayland::MarkModal(windowHandle());
     raise();
     activateWindow();
     if (!isVisible())
@@ -84,12 +84,12 @@ void MessageBox::Run(const std::function<void()>& shown) {
 void MessageBox::Recall() {
     raise();
     if (parentWidget())
-        ActivateWindow(windowHandle(), parentWidget()->windowHandle());
+        wayland::ActivateWindow(windowHandle(), parentWidget()->windowHandle());
 }
 
 void MessageBox::done(int result) {
     if (isVisible() && parentWidget() && parentWidget()->isVisible())
-        HandFocusBack(windowHandle(), parentWidget()->windowHandle());
+        wayland::HandFocusBack(windowHandle(), parentWidget()->windowHandle());
     QDialog::done(result);
 }
 

@@ -2,10 +2,11 @@
 
 #include <QCoreApplication>
 
-#include "accessibility.h"
 #include "input_translator.h"
 #include "message_box.h"
-#include "units.h"
+#include "runtime/qt/base/to_qstring.h"
+#include "runtime/qt/base/units.h"
+#include "runtime/qt/views/accessibility.h"
 
 namespace rt::qt {
 
@@ -24,7 +25,7 @@ QWidget* QtHost::view(std::string_view name) const {
 
 void QtHost::BuildWindow() {
     window_ = std::make_unique<FormWindow>(window().spec(), [this] { Close(); });
-    views_ = std::make_unique<ControlViews>(window(), client());
+    views_ = std::make_unique<FormViews>(window(), client());
     clock_ = std::make_unique<QtClock>(window(), [this](int id) { TimerDue(id); });
 }
 

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "control_views.h"
 #include "form_window.h"
 #include "qt_clock.h"
 #include "runtime/core/game_host.h"
+#include "runtime/qt/views/form_views.h"
 
 namespace rt::qt {
 
@@ -41,7 +41,7 @@ private:
     void ShowFatal(std::string_view what) override;
 
     std::unique_ptr<FormWindow> window_;
-    std::unique_ptr<ControlViews> views_;
+    std::unique_ptr<FormViews> views_;
     std::unique_ptr<QtClock> clock_;
     InputTranslator* input_ = nullptr;  // owned by the window
     MessageBox* message_box_ = nullptr;

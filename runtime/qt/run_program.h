@@ -4,10 +4,10 @@
 
 #include <QApplication>
 
-#include "desktop_session.h"
-#include "painting_threads.h"
 #include "qt_host.h"
 #include "runtime/core/random.h"
+#include "runtime/qt/window_system/painting_threads.h"
+#include "runtime/qt/window_system/platform_choice.h"
 
 namespace rt {
 
@@ -16,7 +16,7 @@ int RunProgram(char* program_path) {
     // The command line is ignored, Qt's own options included.
     int argc = 1;
     char* argv[] = {program_path, nullptr};
-    qt::PrepareForDesktop();
+    qt::ChoosePlatform();
     qt::LimitPaintingThreads();
     QApplication app(argc, argv);
     TimeSeededRandom random;

@@ -1,4 +1,4 @@
-#include "fixed_draws.h"
+#include "runtime/sim/fixed_draws.h"
 
 namespace rt {
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "../core/random.h"
+#include "runtime/core/random.h"
 
 namespace rt {
 

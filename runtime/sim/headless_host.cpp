@@ -1,4 +1,4 @@
-#include "headless_host.h"
+#include "runtime/sim/headless_host.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "../core/game_host.h"
+#include "runtime/core/game_host.h"
 
 namespace rt {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "mole_session.h"
+#include "mole_player.h"
 
 namespace {
 

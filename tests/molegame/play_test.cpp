@@ -5,15 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "mole_session.h"
+#include "mole_player.h"
 
 namespace {
 
-using mole_test::MoleSession;
+using mole_test::MolePlayer;
 using mole_test::MoleTest;
 using rt::FixedDraws;
 
-void ExpectPlace(MoleSession& s, const char* picture, float left, float top) {
+void ExpectPlace(MolePlayer& s, const char* picture, float left, float top) {
     EXPECT_EQ(s[picture].Left(), left) << picture;
     EXPECT_EQ(s[picture].Top(), top) << picture;
 }
@@ -113,7 +113,7 @@ TEST(MolePaceTest, MoleMovesAtTheTimerIntervalUntilTheFirstHitThenAtTheLevels) {
     };
     for (const PaceCase& c : cases) {
         SCOPED_TRACE(std::string(c.previous ? c.previous : "first game") + " then " + c.level);
-        MoleSession s;
+        MolePlayer s;
         if (c.previous) {
             s.Start(c.previous);
             s.host.Advance(1);
@@ -180,13 +180,13 @@ TEST(MoleDrawTest, ExtremeDrawsStayWithinTheRanges) {
     };
     for (const DrawCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "draw " << c.draw);
-        MoleSession mole;
+        MolePlayer mole;
         mole.Start("normal");
         mole.draws.Set({0.5f, c.draw, c.draw});
         mole.host.Advance(800);
         ExpectPlace(mole, "dishutupian", c.left, c.top);
 
-        MoleSession king;
+        MolePlayer king;
         king.Start("normal");
         king.draws.Set({0.0f, c.draw, c.draw, c.draw});  // 0 calls the king
         king.host.Advance(810);
@@ -202,7 +202,7 @@ TEST(MoleDrawTest, KingChanceIsComparedInSinglePrecision) {
         {0.05f, "mole phase"},
     };
     for (const auto& [draw, phase] : cases) {
-        MoleSession s;
+        MolePlayer s;
         s.Start("normal");
         s.draws.Set({draw, 0.5f, 0.5f});
         s.host.Advance(800);

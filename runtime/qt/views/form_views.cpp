@@ -1,0 +1,46 @@
+#include "runtime/qt/views/form_views.h"
+
+#include "runtime/qt/views/control_view.h"
+#include "runtime/qt/views/view_factory.h"
+
+namespace rt::qt {
+
+FormViews::FormViews(const Window& window, QWidget* client)
+    : client_(client),
+      views_(window.controls().size(), nullptr),
+      synced_(window.controls().size(), ~std::uint64_t{0}) {
+    for (const Control& c : window.controls())
+        views_[static_cast<std::size_t>(c.id())] = MakeView(c, client);
+    // raise() puts a widget in front of its siblings, so raising back to front leaves
+    // the first control of the front-to-back order on top.
+    const std::vector<int> order = window.FrontToBack();
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        widget(*it)->raise();
+}
+
+QWidget* FormViews::widget(int id) const {
+    ControlView* view = views_.at(static_cast<std::size_t>(id));
+    return view ? view->widget() : nullptr;
+}
+
+void FormViews::Sync(const Window& window, int focus) {
+    for (const Control& c : window.controls()) {
+        const auto id = static_cast<std::size_t>(c.id());
+        if (views_[id] && synced_[id] != c.revision()) {
+            synced_[id] = c.revision();
+            ShowControl(*views_[id], c);
+        }
+    }
+    SyncFocus(focus);
+}
+
+void FormViews::SyncFocus(int focus) {
+    QWidget* top = client_->window();
+    if (!top->isVisible())
+        return;
+    QWidget* wanted = focus == kFormId ? client_ : widget(focus);
+    if (top->focusWidget() != wanted && wanted->isVisible())
+        wanted->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace rt::qt
