@@ -41,12 +41,22 @@ var GameViews = (() => {
         pictures.push([img, name]);
         setArt(img, name);
     }
-    // Zoom, or a move to another screen, changes the ratio.
+    // Zoom, or a move to another screen, changes the ratio. Browsers tell of it by the
+    // media query of the ratio, and of zoom, which changes the viewport's size in CSS
+    // pixels, by a resize as well.
+    let shownHigh = null;
+    function refreshArt() {
+        const high = window.devicePixelRatio > 1;
+        if (high === shownHigh)
+            return;
+        shownHigh = high;
+        for (const [img, name] of pictures)
+            setArt(img, name);
+    }
     function watchRatio() {
         matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener(
             'change', () => {
-                for (const [img, name] of pictures)
-                    setArt(img, name);
+                refreshArt();
                 watchRatio();
             }, {once: true});
     }
@@ -80,7 +90,9 @@ var GameViews = (() => {
             }
             this.root.append(client);
             this.client = client;
+            shownHigh = window.devicePixelRatio > 1;
             watchRatio();
+            window.addEventListener('resize', refreshArt);
         }
 
         addControl(spec) {

@@ -222,6 +222,23 @@ describe('Kestrafel page', () => {
         }
     });
 
+    it('changes to the 2x art when the ratio rises, as with zoom or another screen',
+       async (t) => {
+           if (options.browser === 'chromium')
+               return t.skip('Chromium\'s emulation of another ratio tells the page nothing');
+           const {page} = await openPage(browser);
+           const lawnIsHigh = () => page.evaluate(() =>
+               document.querySelector('img.background').currentSrc ===
+               GameViews.artOf('lawn', true));
+           assert.equal(await lawnIsHigh(), false);
+           await page.setViewport({width: 900, height: 600, deviceScaleFactor: 2});
+           await page.waitForFunction(() => document.querySelector('img.background').currentSrc ===
+                                            GameViews.artOf('lawn', true), {timeout: 30000});
+           const b = await boxOf(page, 'start');
+           assert.deepEqual([b.left, b.top], [184, 152]);
+           await page.close();
+       });
+
     it('gives every shown control its role, name and state for assistive technology, and '
        + 'none to the hidden ones', async (t) => {
         if (options.browser !== 'chromium')
