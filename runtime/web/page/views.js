@@ -23,44 +23,6 @@ var GameViews = (() => {
         return `#${code.toString(16).padStart(6, '0')}`;
     }
 
-    // The art for the device pixel ratio: the 2x picture above ratio 1. The page chooses
-    // it, not the browser from a srcset of both: Chromium took the 2x art at ratio 1 too.
-    // The one candidate's density keeps the picture at its size in CSS pixels.
-    const pictures = [];  // [img, name] of every picture shown
-
-    // A picture's art as a data: URI, from the page's data block of it (make_page.py).
-    function artOf(name, high) {
-        const block = document.getElementById(`art-${name}${high ? '@2x' : ''}`);
-        return `data:image/jpeg;base64,${block.textContent}`;
-    }
-    function setArt(img, name) {
-        const high = window.devicePixelRatio > 1;
-        img.srcset = `${artOf(name, high)} ${high ? 2 : 1}x`;
-    }
-    function addArt(img, name) {
-        pictures.push([img, name]);
-        setArt(img, name);
-    }
-    // Zoom, or a move to another screen, changes the ratio. Browsers tell of it by the
-    // media query of the ratio, and of zoom, which changes the viewport's size in CSS
-    // pixels, by a resize as well.
-    let shownHigh = null;
-    function refreshArt() {
-        const high = window.devicePixelRatio > 1;
-        if (high === shownHigh)
-            return;
-        shownHigh = high;
-        for (const [img, name] of pictures)
-            setArt(img, name);
-    }
-    function watchRatio() {
-        matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener(
-            'change', () => {
-                refreshArt();
-                watchRatio();
-            }, {once: true});
-    }
-
     class Views {
         constructor(root) {
             this.root = root;
@@ -85,14 +47,12 @@ var GameViews = (() => {
                 const img = document.createElement('img');
                 img.className = 'background';
                 img.alt = description;
-                addArt(img, picture);
+                GameArt.show(img, picture);
                 client.append(img);
             }
             this.root.append(client);
             this.client = client;
-            shownHigh = window.devicePixelRatio > 1;
-            watchRatio();
-            window.addEventListener('resize', refreshArt);
+            GameArt.watchRatio();
         }
 
         addControl(spec) {
@@ -159,7 +119,7 @@ var GameViews = (() => {
                     img.alt = spec.description;
                     img.draggable = false;
                     img.style.background = colour(spec.back);
-                    addArt(img, spec.picture);
+                    GameArt.show(img, spec.picture);
                     return img;
                 }
                 default: {
@@ -236,5 +196,5 @@ var GameViews = (() => {
         }
     }
 
-    return {Views, kTwipsPerPixel, artOf};
+    return {Views, kTwipsPerPixel};
 })();

@@ -213,9 +213,9 @@ describe('Kestrafel page', () => {
             await tickUntilShown(page, 'dishutupian', 800);
             const art = await page.evaluate(() => ({
                 lawn: document.querySelector('img.background').currentSrc ===
-                      GameViews.artOf('lawn', true),
+                      GameArt.uriOf('lawn', true),
                 mole: document.querySelector('[data-name="dishutupian"]').currentSrc ===
-                      GameViews.artOf('mole', true),
+                      GameArt.uriOf('mole', true),
             }));
             assert.deepEqual(art, {lawn: ratio === 2, mole: ratio === 2}, `ratio ${ratio}`);
             await page.close();
@@ -229,11 +229,11 @@ describe('Kestrafel page', () => {
            const {page} = await openPage(browser);
            const lawnIsHigh = () => page.evaluate(() =>
                document.querySelector('img.background').currentSrc ===
-               GameViews.artOf('lawn', true));
+               GameArt.uriOf('lawn', true));
            assert.equal(await lawnIsHigh(), false);
            await page.setViewport({width: 900, height: 600, deviceScaleFactor: 2});
            await page.waitForFunction(() => document.querySelector('img.background').currentSrc ===
-                                            GameViews.artOf('lawn', true), {timeout: 30000});
+                                            GameArt.uriOf('lawn', true), {timeout: 30000});
            const b = await boxOf(page, 'start');
            assert.deepEqual([b.left, b.top], [184, 152]);
            await page.close();
