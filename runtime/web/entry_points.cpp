@@ -35,7 +35,3 @@ EMSCRIPTEN_KEEPALIVE int game_other() {
 EMSCRIPTEN_KEEPALIVE void game_timer_due(int id) {
     served->TimerDue(id);
 }
-
-EMSCRIPTEN_KEEPALIVE void game_close() {
-    served->Close();
-}

@@ -23,6 +23,4 @@ int game_key(int key_code, int shift, int repeat);
 int game_other();
 // The schedule of a timer says that its tick is due.
 void game_timer_due(int id);
-// The page goes away.
-void game_close();
 }
