@@ -3,7 +3,8 @@
 #
 #   ./setup.sh play [kestrafel|bindolay]   build and start a game (Kestrafel by default)
 #   ./setup.sh test                        build and run the whole test suite, then again
-#                                          under AddressSanitizer and UBSan
+#                                          under AddressSanitizer and UBSan, then the
+#                                          web pages' build and tests
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -19,7 +20,11 @@ packages=(
     lintian man-db groff-base
     locales
     stress-ng
+    emscripten googletest nodejs chromium firefox-esr webkit2gtk-driver
 )
+# Debian's npm, unless the node in use brings its own (a nodejs package from elsewhere
+# holds npm and conflicts with Debian's).
+command -v npm >/dev/null || packages+=(npm)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -92,6 +97,9 @@ case "${1:-play}" in
         cmake --preset sanitize
         cmake --build --preset sanitize -j "$(nproc)"
         ctest --preset sanitize -j "$(nproc)"
+        # The pages: built with Emscripten, tested under node and in the browsers.
+        (cd tests/runtime/web && npm ci --no-audit --no-fund)
+        cmake --workflow --preset web
         # The Debian package, from its own build directory. Last, as the check installs
         # and removes the package when run as root.
         rm -f build-package/worblandex-games_*.deb

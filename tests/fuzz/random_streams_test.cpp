@@ -27,7 +27,7 @@ std::vector<std::uint64_t> Seeds() {
 
 std::size_t EventsPerStream() {
     if (const char* events = std::getenv("GAMES_FUZZ_EVENTS"))
-        return std::stoull(events);
+        return static_cast<std::size_t>(std::stoull(events));
     return kEventsPerStream;
 }
 

@@ -1,0 +1,197 @@
+// Benchmarks of the game pages; they print figures and assert nothing.
+//   node bench/web/page_bench.mjs size      BUILD         the parts of each page, KiB
+//   node bench/web/page_bench.mjs load      BUILD [RUNS]  navigation to the window's first
+//                                                         frame, against a floor page
+//   node bench/web/page_bench.mjs countdown BUILD         a real 60 s game against 60 s
+//   node bench/web/page_bench.mjs cpu       BUILD [SECONDS] CPU with the ball moving,
+//                                                         against a floor page
+// BUILD is the web build folder (build-web). Uses the web tests' node modules.
+import {readFileSync, readdirSync, writeFileSync, mkdtempSync} from 'node:fs';
+import {createRequire} from 'node:module';
+import {tmpdir} from 'node:os';
+import {dirname, join, resolve} from 'node:path';
+import {fileURLToPath, pathToFileURL} from 'node:url';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const require = createRequire(join(here, '../../tests/runtime/web/package.json'));
+const puppeteer = require('puppeteer-core');
+
+const [command, build = 'build-web', extra] = process.argv.slice(2);
+const pages = ['kestrafel', 'bindolay'].map((name) => ({name, path: resolve(build, `${name}.html`)}));
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const kib = (bytes) => (bytes / 1024).toFixed(1);
+
+function launch(browser) {
+    if (browser === 'firefox')
+        return puppeteer.launch({browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
+                                 headless: true});
+    const args = process.getuid() === 0 ? ['--no-sandbox'] : [];
+    return puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args});
+}
+
+// The page's policy, as the game pages have it, for the floor pages.
+function policyOf(path) {
+    return /http-equiv="Content-Security-Policy" content="([^"]*)"/.exec(
+        readFileSync(path, 'utf8'))[1];
+}
+
+// A floor page: the same policy (for its own script and style), one label "Score：" in
+// the Song face, marked as shown in its first frame as the game marks its window, and
+// padded to the game page's size.
+function floorPage(gamePath, body) {
+    const style = 'body{margin:0;display:grid;place-items:center;height:100vh}' +
+        '.song{font-family:SimSun,"宋体",NSimSun,"Songti SC",STSong,"AR PL UMing CN",' +
+        '"Noto Serif CJK SC",serif;font-size:18pt}';
+    const crypto = require('node:crypto');
+    const hash = (text) => `'sha256-${crypto.createHash('sha256').update(text).digest('base64')}'`;
+    const policy = policyOf(gamePath)
+        .replace(/script-src [^;]*/, `script-src ${hash(body)} 'wasm-unsafe-eval'`)
+        .replace(/style-src [^;]*/, `style-src ${hash(style)}`);
+    let html = `<!DOCTYPE html><html><head><meta charset="utf-8"><meta http-equiv=` +
+        `"Content-Security-Policy" content="${policy}"><style>${style}</style></head><body>` +
+        `<script>${body}</script></body></html>`;
+    const size = readFileSync(gamePath).length;
+    html += `<!--${'x'.repeat(Math.max(0, size - Buffer.byteLength(html) - 7))}-->`;
+    const path = join(mkdtempSync(join(tmpdir(), 'floor-')), 'floor.html');
+    writeFileSync(path, html);
+    return path;
+}
+
+const kLabelFloor = `const d = document.createElement('div'); d.className = 'song';
+d.textContent = 'Score：'; document.body.append(d);
+requestAnimationFrame(() => performance.mark('window-shown'));`;
+
+async function size() {
+    console.log('page        total KiB  script  wasm  art  (KiB; base64 as carried)');
+    for (const {name, path} of pages) {
+        const s = JSON.parse(readFileSync(path.replace(/\.html$/, '.sizes.json'), 'utf8'));
+        console.log(`${name.padEnd(11)} ${kib(s.page).padStart(9)}  ${kib(s.script).padStart(6)}` +
+                    `  ${kib(s.wasm).padStart(4)}  ${kib(s.art).padStart(5)}` +
+                    `${s.page > 400 * 1024 ? '  ! above 400 KiB' : ''}`);
+    }
+}
+
+// Milliseconds from navigation to the frame with the window (or the floor's label).
+async function loadOnce(browser, path) {
+    const page = await browser.newPage();
+    await page.goto(pathToFileURL(path).href);
+    await page.waitForFunction(() => performance.getEntriesByName('window-shown').length > 0,
+                               {timeout: 60000});
+    const ms = await page.evaluate(() => performance.getEntriesByName('window-shown')[0].startTime);
+    await page.close();
+    return ms;
+}
+
+async function load() {
+    const runs = Number(extra || 9);
+    for (const engine of ['chromium', 'firefox']) {
+        const browser = await launch(engine);
+        for (const {name, path} of pages) {
+            const floor = floorPage(path, kLabelFloor);
+            const game = [], base = [];
+            for (let i = 0; i < runs; ++i) {  // alternating, so that drift hits both
+                game.push(await loadOnce(browser, path));
+                base.push(await loadOnce(browser, floor));
+            }
+            const ratio = median(game) / median(base);
+            console.log(`${engine.padEnd(8)} ${name.padEnd(9)} first frame ${median(game).toFixed(1)} ms,` +
+                        ` floor ${median(base).toFixed(1)} ms, ratio x${ratio.toFixed(2)}` +
+                        `${ratio > 1.3 ? '  ! above x1.3' : ''}  (median of ${runs})`);
+        }
+        await browser.close();
+    }
+}
+
+async function countdown() {
+    const browser = await launch('chromium');
+    const page = await browser.newPage();
+    await page.goto(pathToFileURL(pages[0].path).href);
+    await page.waitForFunction(() => performance.getEntriesByName('window-shown').length > 0);
+    // The time of the press that starts the game and of the box's opening, both where
+    // the browser delivers them.
+    await page.evaluate(() => {
+        window.addEventListener('pointerdown', () => { window.startedAt = performance.now(); },
+                                {capture: true, once: true});
+        new MutationObserver(() => { window.endedAt ??= performance.now(); })
+            .observe(document.querySelector('dialog.message'), {attributes: true});
+    });
+    const start = await page.evaluate(() => {
+        const r = document.querySelector('[data-name="start"]').getBoundingClientRect();
+        return [r.left + r.width / 2, r.top + r.height / 2];
+    });
+    await page.mouse.click(...start);
+    await page.waitForFunction(() => window.endedAt !== undefined, {timeout: 120000, polling: 100});
+    const wall = await page.evaluate(() => (window.endedAt - window.startedAt) / 1000);
+    console.log(`60 s game in headless Chromium: ${wall.toFixed(3)} s of wall time, ` +
+                `ratio ${(wall / 60).toFixed(5)}${wall > 60.12 ? '  ! above 60.12 s' : ''}`);
+    await browser.close();
+}
+
+// CPU seconds of a process and all its descendants, from /proc.
+function treeCpu(root) {
+    const parents = new Map(), cpu = new Map();
+    for (const pid of readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+        try {
+            const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+            const f = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+            parents.set(Number(pid), Number(f[1]));
+            cpu.set(Number(pid), (Number(f[11]) + Number(f[12])) / 100);
+        } catch { /* gone */ }
+    }
+    const inTree = (pid) => pid === root || (parents.has(pid) && pid > 1 && inTree(parents.get(pid)));
+    let total = 0;
+    for (const [pid, seconds] of cpu)
+        if (inTree(pid))
+            total += seconds;
+    return total;
+}
+
+const kCircleFloor = `const c = document.createElement('div');
+c.style.cssText = 'position:absolute;width:49px;height:49px;border-radius:50%;background:red';
+document.body.append(c); let x = 0; const t0 = performance.now(); let n = 0;
+const step = () => { c.style.left = (x = (x + 2.5) % 480) + 'px'; c.style.top = '100px';
+  n++; setTimeout(step, Math.max(0, t0 + (n + 1) * 15 - performance.now())); };
+step(); requestAnimationFrame(() => performance.mark('window-shown'));`;
+
+async function cpuOf(path, seconds, play) {
+    const browser = await launch('chromium');
+    const page = await browser.newPage();
+    await page.goto(pathToFileURL(path).href);
+    await page.waitForFunction(() => performance.getEntriesByName('window-shown').length > 0);
+    const pid = browser.process().pid;
+    let playing = true;
+    // Game after game: Space starts one, Enter closes its box.
+    const player = play ? (async () => {
+        while (playing) {
+            await page.keyboard.press(' ');
+            await page.waitForFunction(() => document.querySelector('dialog.message').open,
+                                       {polling: 'mutation', timeout: 60000}).catch(() => {});
+            await page.keyboard.press('Enter');
+        }
+    })() : null;
+    await sleep(1000);
+    const before = treeCpu(pid);
+    await sleep(seconds * 1000);
+    const used = treeCpu(pid) - before;
+    playing = false;
+    await player;
+    await browser.close();
+    return used / seconds;
+}
+
+async function cpu() {
+    const seconds = Number(extra || 10);
+    const floor = floorPage(pages[1].path, kCircleFloor);
+    const game = await cpuOf(pages[1].path, seconds, true);
+    const base = await cpuOf(floor, seconds, false);
+    const ratio = game / base;
+    console.log(`Chromium, ${seconds} s: Bindolay with the ball moving ${(game * 100).toFixed(1)} % ` +
+                `of a core, floor (a circle moved every 15 ms) ${(base * 100).toFixed(1)} %, ` +
+                `ratio x${ratio.toFixed(2)}${ratio > 1.2 ? '  ! above x1.2' : ''}`);
+}
+
+await ({size, load, countdown, cpu}[command] ?? (() => {
+    console.error('usage: page_bench.mjs size|load|countdown|cpu BUILD [RUNS|SECONDS]');
+    process.exit(2);
+}))();

@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""Puts one game's page together as a single HTML file that needs nothing beside it.
+
+The page holds its style, its script (the page's own scripts, then Emscripten's glue),
+the WebAssembly, the pictures at 1x and 2x and the icon, the binary parts as base64.
+Its Content-Security-Policy allows exactly the page's own script and style, by their
+hashes, the WebAssembly compiled from the bytes in that script, and data: and blob:
+pictures within the page: no request can leave it.
+
+The sizes of the parts are written beside the page (NAME.sizes.json) for the benchmarks.
+"""
+
+import argparse
+import base64
+import hashlib
+import json
+import pathlib
+
+
+def data_uri(path, media_type):
+    return f"data:{media_type};base64,{base64.b64encode(path.read_bytes()).decode()}"
+
+
+def source_hash(text):
+    digest = hashlib.sha256(text.encode()).digest()
+    return f"'sha256-{base64.b64encode(digest).decode()}'"
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--template", type=pathlib.Path, required=True)
+    parser.add_argument("--style", type=pathlib.Path, required=True)
+    parser.add_argument("--scripts", type=pathlib.Path, nargs="+", required=True)
+    parser.add_argument("--glue", type=pathlib.Path, required=True)
+    parser.add_argument("--wasm", type=pathlib.Path, required=True)
+    parser.add_argument("--pictures", type=pathlib.Path, nargs="*", default=[],
+                        help="NAME.jpg and NAME@2x.jpg of each picture (JPEG)")
+    parser.add_argument("--icons", type=pathlib.Path, nargs="*", default=[],
+                        help="the icon's PNG files, SIZE after SIZE")
+    parser.add_argument("--icon-sizes", type=int, nargs="*", default=[])
+    parser.add_argument("--title", required=True)
+    parser.add_argument("--out", type=pathlib.Path, required=True)
+    args = parser.parse_args()
+
+    # Each picture, NAME and NAME@2x, rides in a data block of its own (as the WebAssembly
+    # does below), base64 that the page's script makes a data: URI of when it shows it.
+    art_blocks = "".join(
+        f'<script type="application/octet-stream" id="art-{path.stem}">'
+        f'{base64.b64encode(path.read_bytes()).decode()}</script>\n' for path in args.pictures)
+
+    # The WebAssembly rides in a data block that no engine runs or compiles as script, so
+    # the script parser never scans it; the page decodes it (a plain loop over atob's
+    # string: Uint8Array.from with a mapping function is several times slower) and hands
+    # the bytes to Emscripten, which would otherwise fetch its .wasm.
+    wasm_block = ('<script type="application/octet-stream" id="program-wasm">'
+                  + base64.b64encode(args.wasm.read_bytes()).decode() + "</script>")
+    module_script = (
+        "var Module = {wasmBinary: ((text) => { const bytes = new Uint8Array(text.length); "
+        "for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i); return bytes; })"
+        "(atob(document.getElementById('program-wasm').textContent))};\n")
+    page_script = "".join(p.read_text() + "\n" for p in args.scripts)
+    glue = args.glue.read_text()
+    script = page_script + module_script + glue
+    style = args.style.read_text()
+
+    policy = "; ".join([
+        "default-src 'none'",
+        f"script-src {source_hash(script)} 'wasm-unsafe-eval'",
+        f"style-src {source_hash(style)}",
+        "img-src data: blob:",
+        "base-uri 'none'",
+        "form-action 'none'",
+    ])
+    icons = "\n".join(
+        f'<link rel="icon" sizes="{size}x{size}" href="{data_uri(path, "image/png")}">'
+        for size, path in zip(args.icon_sizes, args.icons))
+
+    page = args.template.read_text()
+    for key, value in {"@POLICY@": policy, "@TITLE@": args.title, "@ICONS@": icons,
+                       "@STYLE@": style}.items():
+        page = page.replace(key, value)
+    # Last: the art, the WebAssembly and the script must not be searched for placeholders.
+    page = page.replace("@ART@", art_blocks).replace("@WASM@", wasm_block)
+    page = page.replace("@SCRIPT@", script)
+    args.out.write_text(page)
+
+    icon_bytes = len(icons)
+    sizes = {
+        "page": len(page.encode()),
+        "script": len((page_script + module_script + glue).encode()),
+        "wasm": len(wasm_block.encode()),
+        "art": len(art_blocks.encode()) + icon_bytes,
+    }
+    sizes["rest"] = sizes["page"] - sizes["script"] - sizes["wasm"] - sizes["art"]
+    args.out.with_suffix(".sizes.json").write_text(json.dumps(sizes) + "\n")
+
+
+if __name__ == "__main__":
+    main()

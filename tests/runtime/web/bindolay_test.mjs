@@ -1,0 +1,151 @@
+// Bindolay's page in a real browser, with the fake clock: the controls at their places,
+// the untouched first game to its box, the paddle keys, an extreme save, and the box's
+// keys and modality.
+import assert from 'node:assert/strict';
+import {after, before, describe, it} from 'node:test';
+
+import {boxOf, clickOn, dialogOpen, dialogText, isHidden, kSpace, launch, openPage,
+        outsideRequests, shown, tick, windowTable} from './harness.mjs';
+
+const kTwips = 15;
+const kStep = 15;  // ms of one ball step
+let browser;
+before(async () => {
+    browser = await launch();
+});
+after(async () => {
+    await browser?.close();
+});
+
+// Layout rounds to fractions of a pixel; the places in this game are whole twips.
+const leftOf = async (page, name) => Math.round((await boxOf(page, name)).left * kTwips);
+
+// The untouched first game: started with the space bar on the focused button, over on
+// its 131st step.
+async function playFirstGame(page) {
+    await page.keyboard.press(kSpace);
+    assert.equal(await isHidden(page, 'ball'), false);
+    await tick(page, 130 * kStep);
+    assert.equal(await dialogOpen(page), false);
+    await tick(page, kStep);
+    assert.ok(await dialogOpen(page));
+}
+
+describe('Bindolay page', () => {
+    it('places every control at its designed place and size, and hides the hidden ones',
+       async () => {
+           const {page, requests} = await openPage(browser);
+           const table = windowTable('bindolay');
+           for (const c of table.controls) {
+               const b = await boxOf(page, c.name);
+               assert.equal(b.hidden, !c.visible, c.name);
+               if (!c.visible)
+                   continue;
+               for (const side of ['left', 'top', 'width', 'height'])
+                   assert.ok(Math.abs(b[side] - c[side] / kTwips) < 0.02,
+                             `${c.name} ${side} ${b[side]} != ${c[side] / kTwips}`);
+           }
+           assert.equal(await page.title(), 'Bindolay by WORBLANDEX');
+           assert.equal(await page.evaluate(() => document.activeElement.dataset.name),
+                        'restart');
+           assert.deepEqual(outsideRequests(requests), []);
+           await page.close();
+       });
+
+    it('ends the untouched first game on its 131st step with a score of 0', async () => {
+        const {page} = await openPage(browser);
+        await playFirstGame(page);
+        assert.equal(await dialogText(page), 'game over!');
+        assert.equal(await shown(page, 'score'), '0');
+        assert.ok(await isHidden(page, 'ball'));
+        assert.ok(await isHidden(page, 'ban'));
+        assert.equal(await page.evaluate(() =>
+            document.querySelector('dialog.message .title').textContent), 'Bindolay');
+        await page.close();
+    });
+
+    it('moves the paddle with A and D, with or without Shift, held or not', async () => {
+        const {page} = await openPage(browser);
+        await page.keyboard.press(kSpace);
+        assert.equal(await leftOf(page, 'ban'), 2280);
+        await page.keyboard.press('d');
+        assert.equal(await leftOf(page, 'ban'), 2345);
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('A');
+        await page.keyboard.up('Shift');
+        assert.equal(await leftOf(page, 'ban'), 2280);
+        // A held key repeats: each repeat moves the paddle once more.
+        await page.keyboard.down('a');
+        await page.keyboard.down('a');
+        await page.keyboard.up('a');
+        assert.equal(await leftOf(page, 'ban'), 2150);
+        for (const key of ['ArrowLeft', 'ArrowRight', 's'])
+            await page.keyboard.press(key);
+        assert.equal(await leftOf(page, 'ban'), 2150);
+        await page.close();
+    });
+
+    it('keeps the keys it takes from scrolling the page, and leaves the browser its own',
+       async () => {
+           const {page} = await openPage(browser);
+           await page.evaluate(() => {
+               window.prevented = [];
+               window.addEventListener('keydown', (e) => window.prevented.push(
+                   [e.key, e.defaultPrevented]));
+           });
+           await page.keyboard.press(kSpace);  // the button starts the game and goes
+           for (const key of [kSpace, 'd', 'ArrowDown', 'PageDown'])
+               await page.keyboard.press(key);
+           await page.keyboard.down('Control');
+           await page.keyboard.press('Equal');
+           await page.keyboard.up('Control');
+           await page.keyboard.press('F11');
+           const prevented = Object.fromEntries(await page.evaluate(() => window.prevented));
+           assert.deepEqual(prevented, {' ': true, d: true, ArrowDown: true, PageDown: true,
+                                        Control: false, '=': false, F11: false});
+           await page.close();
+       });
+
+    it('shows the extreme-save label after a deep save', async () => {
+        const {page} = await openPage(browser);
+        await playFirstGame(page);
+        await page.keyboard.press('Escape');
+        // The second game starts downwards and to the right. The paddle goes out of the
+        // ball's way, then comes under it when it is deep in the catch zone.
+        await page.keyboard.press(kSpace);
+        for (let i = 0; i < 20; ++i)
+            await page.keyboard.press('a');
+        await tick(page, 60 * kStep);
+        for (let i = 0; i < 60; ++i)
+            await page.keyboard.press('d');
+        let shownAt = -1;
+        for (let t = 0; t < 1000 && shownAt < 0; t += kStep) {
+            await tick(page, kStep);
+            if (!(await isHidden(page, 'Label2')))
+                shownAt = t;
+        }
+        assert.ok(shownAt >= 0, 'the label never showed');
+        assert.ok(Number(await shown(page, 'score')) >= 6);
+        await page.close();
+    });
+
+    for (const key of ['Enter', kSpace, 'Escape']) {
+        it(`closes the box with ${JSON.stringify(key)}, and nothing reaches the game while it is up`,
+           async () => {
+               const {page} = await openPage(browser);
+               await playFirstGame(page);
+               const paddle = await leftOf(page, 'ban');
+               await page.keyboard.press('d');
+               await clickOn(page, 'restart');
+               assert.equal(await leftOf(page, 'ban'), paddle);
+               assert.ok(await isHidden(page, 'restart'));
+               await page.keyboard.press(key);
+               assert.equal(await dialogOpen(page), false);
+               assert.equal(await isHidden(page, 'restart'), false);
+               assert.equal(await shown(page, 'restart'), 'restart');
+               // The next game begins only with a press of the player's.
+               assert.ok(await isHidden(page, 'ball'));
+               await page.close();
+           });
+    }
+});

@@ -1,0 +1,131 @@
+// What the page tests share: the browser from the command line, the page opened with
+// the fake clock, the requests it makes, and input sent as the player's devices send it.
+//   node TEST.mjs --browser chromium|firefox --page PAGE.html --table window_table.js
+// Exits with 77 (skipped) when the browser or the node modules are missing.
+import {execFileSync} from 'node:child_process';
+import {existsSync, readFileSync} from 'node:fs';
+import {dirname, join} from 'node:path';
+import {fileURLToPath, pathToFileURL} from 'node:url';
+import {parseArgs} from 'node:util';
+
+export const kSkipped = 77;
+const here = dirname(fileURLToPath(import.meta.url));
+
+export const options = parseArgs({
+    options: {
+        browser: {type: 'string', default: 'chromium'},
+        page: {type: 'string'},
+        table: {type: 'string'},
+    },
+    allowPositionals: true,
+}).values;
+
+const executables = {chromium: '/usr/bin/chromium', firefox: '/usr/bin/firefox-esr'};
+
+function skip(why) {
+    console.log(`SKIPPED: ${why}`);
+    process.exit(kSkipped);
+}
+
+export async function loadPuppeteer() {
+    const executable = executables[options.browser];
+    if (!executable || !existsSync(executable))
+        skip(`no ${options.browser}`);
+    try {
+        return (await import('puppeteer-core')).default;
+    } catch {
+        skip(`no puppeteer-core: run npm ci in ${here}`);
+    }
+}
+
+export async function launch() {
+    const puppeteer = await loadPuppeteer();
+    const executablePath = executables[options.browser];
+    if (options.browser === 'firefox')
+        return puppeteer.launch({browser: 'firefox', executablePath, headless: true});
+    // Chromium's sandbox cannot start as root; anyone else keeps it.
+    const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+    return puppeteer.launch({executablePath, headless: true, args});
+}
+
+// The designed controls of the game's window, from the program that prints them.
+export function windowTable(program) {
+    const json = execFileSync(process.execPath, [options.table], {encoding: 'utf8'});
+    return JSON.parse(json)[program];
+}
+
+const fakeClock = readFileSync(join(here, 'fake_clock.js'), 'utf8');
+
+// The page in a fresh tab at the device pixel ratio, with the fake clock (unless
+// realClock), once the program has shown its window. Every request it makes is in
+// `requests`.
+export async function openPage(browser, {ratio = 1, realClock = false} = {}) {
+    const page = await browser.newPage();
+    await page.setViewport({width: 900, height: 600, deviceScaleFactor: ratio});
+    const requests = [];
+    page.on('request', (request) => requests.push(request.url()));
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    if (!realClock)
+        await page.evaluateOnNewDocument(fakeClock);
+    await page.goto(pathToFileURL(options.page).href);
+    await page.waitForFunction(
+        () => document.getElementById('window')?.style.visibility === '', {timeout: 60000});
+    return {page, requests, errors};
+}
+
+// Moves the page's fake clock on by ms.
+export const tick = (page, ms) => page.evaluate((t) => window.__clock.tick(t), ms);
+export const jump = (page, ms) => page.evaluate((t) => window.__clock.jump(t), ms);
+
+// The control's element box in CSS pixels from the client area's top-left corner.
+export function boxOf(page, name) {
+    return page.evaluate((n) => {
+        const area = document.getElementById('window').getBoundingClientRect();
+        const e = document.querySelector(`[data-name="${n}"]`);
+        const r = e.getBoundingClientRect();
+        return {left: r.left - area.left, top: r.top - area.top, width: r.width,
+                height: r.height, hidden: e.hidden};
+    }, name);
+}
+
+// A click of the mouse at a point of the client area, in CSS pixels.
+export async function clickAt(page, x, y) {
+    const area = await page.evaluate(() => {
+        const r = document.getElementById('window').getBoundingClientRect();
+        return {left: r.left, top: r.top};
+    });
+    await page.mouse.click(area.left + x, area.top + y);
+}
+
+// A click at the middle of a control's element.
+export async function clickOn(page, name) {
+    const b = await boxOf(page, name);
+    await clickAt(page, b.left + b.width / 2, b.top + b.height / 2);
+}
+
+// What a control shows: a text box's text, a button's or label's caption.
+export function shown(page, name) {
+    return page.evaluate((n) => {
+        const e = document.querySelector(`[data-name="${n}"]`);
+        return e.tagName === 'INPUT' ? e.value : e.textContent;
+    }, name);
+}
+
+export const isHidden = (page, name) =>
+    page.evaluate((n) => document.querySelector(`[data-name="${n}"]`).hidden, name);
+
+export const dialogOpen = (page) =>
+    page.evaluate(() => document.querySelector('dialog.message')?.open === true);
+
+export const dialogText = (page) =>
+    page.evaluate(() => document.querySelector('dialog.message p').textContent);
+
+// The space bar by the name each engine knows it by.
+export const kSpace = ' ';
+
+// Requests beyond the page itself and the pictures inside it.
+export function outsideRequests(requests) {
+    const self = pathToFileURL(options.page).href;
+    return requests.filter((url) => url !== self && !url.startsWith('data:'));
+}

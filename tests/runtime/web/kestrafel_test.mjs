@@ -1,0 +1,268 @@
+// Kestrafel's page in a real browser, with the fake clock: the controls at their places,
+// a game played with the mouse, the countdown to its end, the box and its keys.
+import assert from 'node:assert/strict';
+import {after, before, describe, it} from 'node:test';
+
+import {boxOf, clickAt, clickOn, dialogOpen, dialogText, isHidden, jump, launch, openPage,
+        options, outsideRequests, shown, tick, windowTable} from './harness.mjs';
+
+const kTwips = 15;
+let browser;
+before(async () => {
+    browser = await launch();
+});
+after(async () => {
+    await browser?.close();
+});
+
+// Moves the clock on in steps of ms until the control shows; a thousand steps without it
+// would be a fault.
+async function tickUntilShown(page, name, ms) {
+    for (let i = 0; i < 1000 && (await isHidden(page, name)); ++i)
+        await tick(page, ms);
+    assert.equal(await isHidden(page, name), false, `${name} never showed`);
+}
+
+// Clicks Start and leaves the game running at time 0 of its countdown.
+async function startGame(page) {
+    await clickOn(page, 'start');
+    assert.equal(await shown(page, 'TimeBox'), '60');
+}
+
+describe('Kestrafel page', () => {
+    it('places every control at its designed place and size, and hides the hidden ones',
+       async () => {
+           const {page} = await openPage(browser);
+           const table = windowTable('kestrafel');
+           const area = await page.evaluate(() => {
+               const r = document.getElementById('window').getBoundingClientRect();
+               return [r.width, r.height];
+           });
+           assert.deepEqual(area, [table.width / kTwips, table.height / kTwips]);
+           for (const c of table.controls) {
+               const b = await boxOf(page, c.name);
+               assert.equal(b.hidden, !c.visible, c.name);
+               if (!c.visible)
+                   continue;
+               for (const side of ['left', 'top', 'width', 'height'])
+                   assert.ok(Math.abs(b[side] - c[side] / kTwips) < 0.02,
+                             `${c.name} ${side} ${b[side]} != ${c[side] / kTwips}`);
+           }
+           assert.equal(await page.title(), 'Kestrafel by WORBLANDEX');
+           // The program icon, carried in the page, is its favicon.
+           const icons = await page.evaluate(() => [...document.querySelectorAll('link[rel=icon]')]
+               .map((l) => [l.sizes.value, l.href.startsWith('data:image/png;base64,')]));
+           assert.deepEqual(icons, [['16x16', true], ['32x32', true], ['48x48', true]]);
+           // The focus is in the score box when the window opens.
+           assert.equal(await page.evaluate(() => document.activeElement.dataset.name),
+                        'xianshicishu');
+           await page.close();
+       });
+
+    it('selects a level by its button, and scores a mole hit and a miss on the lawn',
+       async () => {
+           const {page} = await openPage(browser);
+           await clickOn(page, 'hard');
+           const checked = await page.evaluate(() =>
+               [...document.querySelectorAll('input[type=radio]')].filter((r) => r.checked)
+                   .map((r) => r.parentElement.dataset.name));
+           assert.deepEqual(checked, ['hard']);
+           await startGame(page);
+           for (const level of ['easy', 'normal', 'hard', 'lunatic', 'start'])
+               assert.ok(await isHidden(page, level), level);
+           // The mole's first jump; a king that comes instead leaves the mole hidden.
+           await tickUntilShown(page, 'dishutupian', 800);
+           await clickOn(page, 'dishutupian');
+           assert.equal(await shown(page, 'xianshicishu'), '15');
+           // A point of bare lawn: the bottom-left corner, unless the mole stands there.
+           const mole = await boxOf(page, 'dishutupian');
+           const lawn = mole.left < 100 && mole.top > 300 ? [600, 410] : [10, 410];
+           await clickAt(page, ...lawn);
+           assert.equal(await shown(page, 'xianshicishu'), '-10');
+           // A click on a label or a text box is not a miss.
+           await clickOn(page, 'Label1');
+           await clickOn(page, 'TimeBox');
+           assert.equal(await shown(page, 'xianshicishu'), '-10');
+           await page.close();
+       });
+
+    it('moves the focus with Tab as the window orders it, and the page follows', async () => {
+        const {page} = await openPage(browser);
+        const focused = () => page.evaluate(() => {
+            const e = document.activeElement;
+            return (e.dataset.name ? e : e.parentElement).dataset.name;
+        });
+        // The hidden mole, the labels and Start (no tab stop) are passed by; of the level
+        // buttons only the selected one is a stop.
+        for (const expected of ['TimeBox', 'normal', 'xianshicishu']) {
+            await page.keyboard.press('Tab');
+            assert.equal(await focused(), expected);
+        }
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('Tab');
+        await page.keyboard.up('Shift');
+        assert.equal(await focused(), 'normal');
+        // The arrows select within the group, as the window decides.
+        await page.keyboard.press('ArrowDown');
+        assert.equal(await focused(), 'hard');
+        assert.ok(await page.evaluate(() =>
+            document.querySelector('[data-name="hard"] input').checked));
+        await page.close();
+    });
+
+    it('takes a tap on the touch screen as a click', async () => {
+        const {page} = await openPage(browser);
+        const b = await boxOf(page, 'start');
+        const area = await page.evaluate(() => {
+            const r = document.getElementById('window').getBoundingClientRect();
+            return [r.left, r.top];
+        });
+        await page.touchscreen.tap(area[0] + b.left + b.width / 2, area[1] + b.top + b.height / 2);
+        assert.ok(await isHidden(page, 'start'));
+        assert.equal(await shown(page, 'TimeBox'), '60');
+        await page.close();
+    });
+
+    it('brings the king, which falls at its last hit point and scores 50', async () => {
+        const {page} = await openPage(browser);
+        await startGame(page);
+        // The king comes at 1 mole tick in 20.
+        await tickUntilShown(page, 'dishuking', 800);
+        const hp = Number(await shown(page, 'showkinghp'));
+        assert.ok(hp >= 5 && hp <= 9, `hit points ${hp}`);
+        const before = Number(await shown(page, 'xianshicishu'));
+        // The king's visible part: it may stand partly beyond the window's edge.
+        const king = await boxOf(page, 'dishuking');
+        const x = Math.min(king.left + 20, 680);
+        const y = Math.min(king.top + 20, 416);
+        for (let left = hp; left > 1; --left) {
+            await clickAt(page, x, y);
+            assert.equal(await shown(page, 'showkinghp'), String(left - 1));
+        }
+        assert.equal(Number(await shown(page, 'xianshicishu')), before);
+        await clickAt(page, x, y);
+        assert.equal(Number(await shown(page, 'xianshicishu')), before + 50);
+        for (const name of ['dishuking', 'showkinghp', 'Label3'])
+            assert.ok(await isHidden(page, name), name);
+        await page.close();
+    });
+
+    it('counts 60 s down to the box, holds everything while it is up, then offers restart',
+       async () => {
+           const {page} = await openPage(browser);
+           await startGame(page);
+           await tick(page, 100);
+           assert.equal(await shown(page, 'TimeBox'), '59.9');
+           await tick(page, 59800);
+           assert.equal(await shown(page, 'TimeBox'), '0.1');
+           assert.equal(await dialogOpen(page), false);
+           await tick(page, 100);
+           assert.equal(await shown(page, 'TimeBox'), '0');
+           assert.ok(await dialogOpen(page));
+           assert.equal(await dialogText(page), '游戏结束！');
+           assert.equal(await page.evaluate(() =>
+               document.querySelector('dialog.message .title').textContent), 'Kestrafel');
+           // Nothing reaches the game while the box is up.
+           const score = await shown(page, 'xianshicishu');
+           await clickAt(page, 10, 410);
+           await page.keyboard.press('Tab');
+           assert.ok(await dialogOpen(page));
+           assert.equal(await shown(page, 'xianshicishu'), score);
+           assert.ok(await isHidden(page, 'start'));
+           await page.keyboard.press('Enter');
+           assert.equal(await dialogOpen(page), false);
+           assert.equal(await isHidden(page, 'start'), false);
+           assert.equal(await shown(page, 'start'), 'restart');
+           for (const level of ['easy', 'normal', 'hard', 'lunatic'])
+               assert.equal(await isHidden(page, level), false, level);
+           assert.equal(await shown(page, 'TimeBox'), '0');
+           await page.close();
+       });
+
+    it('skips the ticks that a late timer missed instead of catching up', async () => {
+        const {page} = await openPage(browser);
+        await startGame(page);
+        await jump(page, 1000);  // ten ticks' worth, delivered late as one
+        assert.equal(await shown(page, 'TimeBox'), '59.9');
+        await tick(page, 100);  // the schedule goes on from the game's start
+        assert.equal(await shown(page, 'TimeBox'), '59.8');
+        await page.close();
+    });
+
+    it('makes no request beyond the page, has the policy that forbids them, stores nothing', async () => {
+        const {page, requests, errors} = await openPage(browser);
+        assert.deepEqual(outsideRequests(requests), []);
+        assert.deepEqual(errors, []);
+        const policy = await page.evaluate(() =>
+            document.querySelector('meta[http-equiv="Content-Security-Policy"]').content);
+        assert.match(policy, /default-src 'none'/);
+        assert.doesNotMatch(policy, /unsafe-inline|https?:/);
+        // A game stores nothing and asks for nothing either.
+        await startGame(page);
+        await tick(page, 2000);
+        assert.deepEqual(outsideRequests(requests), []);
+        assert.deepEqual(await page.evaluate(() => [document.cookie, localStorage.length,
+                                                    sessionStorage.length]), ['', 0, 0]);
+        await page.close();
+    });
+
+    it('shows the 2x art at device pixel ratio 2 and the 1x art at ratio 1', async () => {
+        for (const ratio of [1, 2]) {
+            const {page} = await openPage(browser, {ratio});
+            await startGame(page);
+            await tickUntilShown(page, 'dishutupian', 800);
+            const art = await page.evaluate(() => ({
+                lawn: document.querySelector('img.background').currentSrc ===
+                      GameArt.uriOf('lawn', true),
+                mole: document.querySelector('[data-name="dishutupian"]').currentSrc ===
+                      GameArt.uriOf('mole', true),
+            }));
+            assert.deepEqual(art, {lawn: ratio === 2, mole: ratio === 2}, `ratio ${ratio}`);
+            await page.close();
+        }
+    });
+
+    it('changes to the 2x art when the ratio rises, as with zoom or another screen',
+       async (t) => {
+           if (options.browser === 'chromium')
+               return t.skip('Chromium\'s emulation of another ratio tells the page nothing');
+           const {page} = await openPage(browser);
+           const lawnIsHigh = () => page.evaluate(() =>
+               document.querySelector('img.background').currentSrc ===
+               GameArt.uriOf('lawn', true));
+           assert.equal(await lawnIsHigh(), false);
+           await page.setViewport({width: 900, height: 600, deviceScaleFactor: 2});
+           await page.waitForFunction(() => document.querySelector('img.background').currentSrc ===
+                                            GameArt.uriOf('lawn', true), {timeout: 30000});
+           const b = await boxOf(page, 'start');
+           assert.deepEqual([b.left, b.top], [184, 152]);
+           await page.close();
+       });
+
+    it('gives every shown control its role, name and state for assistive technology, and '
+       + 'none to the hidden ones', async (t) => {
+        if (options.browser !== 'chromium')
+            return t.skip('the accessibility tree is read through Chromium\'s DevTools protocol');
+        const {page} = await openPage(browser);
+        const nodes = [];
+        const walk = (node) => {
+            nodes.push(node);
+            (node.children || []).forEach(walk);
+        };
+        walk(await page.accessibility.snapshot());
+        const find = (role, name) => nodes.find((n) => n.role === role && n.name === name);
+        for (const level of ['easy', 'normal', 'hard', 'lunatic'])
+            assert.equal(find('radio', level)?.checked, level === 'normal', level);
+        assert.ok(find('button', 'Start'));
+        assert.ok(find('image', 'lawn'));
+        assert.deepEqual(nodes.filter((n) => n.role === 'textbox').map((n) => n.value),
+                         ['3', '0']);
+        assert.ok(nodes.some((n) => n.name === 'Score：'));
+        // The mole, the king and the banner are hidden until a game brings them.
+        assert.equal(find('image', 'mole'), undefined);
+        assert.equal(find('image', 'mole king'), undefined);
+        assert.ok(!nodes.some((n) => n.name?.startsWith('地鼠王')));
+        await page.close();
+    });
+});
+

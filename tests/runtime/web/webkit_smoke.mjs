@@ -1,0 +1,187 @@
+// A smoke test of both pages in WebKit (Safari's engine), as WebKitGTK's MiniBrowser
+// under WebKitWebDriver, over plain W3C WebDriver calls, with the real clock: each page
+// loads with no request and its controls at their places, Kestrafel's Start begins a
+// game, and Bindolay's untouched first game ends with its box.
+//   node webkit_smoke.mjs --page kestrafel.html --page2 bindolay.html --table window_table.js
+//       [--shots DIR]
+// Runs in an X display (DISPLAY); exits with 77 (skipped) when WebKit is missing. With
+// --shots, each page's opening screen is saved there as webkit-PROGRAM.png.
+import assert from 'node:assert/strict';
+import {execFileSync, spawn} from 'node:child_process';
+import {once} from 'node:events';
+import {existsSync, writeFileSync} from 'node:fs';
+import {join} from 'node:path';
+import {createServer} from 'node:net';
+import {after, before, describe, it} from 'node:test';
+import {pathToFileURL} from 'node:url';
+import {parseArgs} from 'node:util';
+
+const {values: options} = parseArgs({
+    options: {page: {type: 'string'}, page2: {type: 'string'}, table: {type: 'string'},
+              shots: {type: 'string'}},
+});
+const kDriver = '/usr/bin/WebKitWebDriver';
+const kBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+const kTwips = 15;
+// How long a screenshot waits for the page to settle on the screen, ms.
+const kShotSettle = 1500;
+// Generous: a slow machine is not a hung one.
+const kPatience = 60000;
+
+if (!existsSync(kDriver) || !existsSync(kBrowser) || !process.env.DISPLAY) {
+    console.log('SKIPPED: no WebKitWebDriver, MiniBrowser or X display');
+    process.exit(77);
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+function freePort() {
+    return new Promise((resolve) => {
+        const server = createServer();
+        server.listen(0, '127.0.0.1', () => {
+            const {port} = server.address();
+            server.close(() => resolve(port));
+        });
+    });
+}
+
+let driver;
+let base;
+let session;
+
+async function call(method, path, body) {
+    const response = await fetch(`${base}${path}`, {
+        method,
+        headers: {'Content-Type': 'application/json'},
+        body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const reply = await response.json();
+    if (!response.ok)
+        throw new Error(`${method} ${path}: ${JSON.stringify(reply.value)}`);
+    return reply.value;
+}
+
+const run = (script, ...args) =>
+    call('POST', `/session/${session}/execute/sync`, {script, args});
+
+async function waitFor(script, ...args) {
+    const deadline = Date.now() + kPatience;
+    for (;;) {
+        if (await run(script, ...args))
+            return;
+        if (Date.now() > deadline)
+            throw new Error(`waited in vain for: ${script}`);
+        await sleep(20);
+    }
+}
+
+async function open(path) {
+    await call('POST', `/session/${session}/url`, {url: pathToFileURL(path).href});
+    await waitFor("return document.getElementById('window')?.style.visibility === ''");
+}
+
+async function clickOn(name) {
+    const [x, y] = await run(`const r = document.querySelector('[data-name="' + arguments[0]
+        + '"]').getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];`,
+                             name);
+    await call('POST', `/session/${session}/actions`, {actions: [{
+        type: 'pointer', id: 'mouse', parameters: {pointerType: 'mouse'},
+        actions: [{type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport'},
+                  {type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0}],
+    }]});
+}
+
+async function pressKey(key) {
+    await call('POST', `/session/${session}/actions`, {actions: [{
+        type: 'key', id: 'keyboard',
+        actions: [{type: 'keyDown', value: key}, {type: 'keyUp', value: key}],
+    }]});
+}
+
+// The designed controls against the elements, and no resource fetched from anywhere.
+async function checkPlacesAndRequests(program) {
+    const table = JSON.parse(execFileSync(process.execPath, [options.table],
+                                          {encoding: 'utf8'}))[program];
+    const boxes = await run(`const area = document.getElementById('window')
+        .getBoundingClientRect(); return [...document.querySelectorAll('.control')].map((e) => {
+        const r = e.getBoundingClientRect(); return {name: e.dataset.name, hidden: e.hidden,
+        left: r.left - area.left, top: r.top - area.top, width: r.width, height: r.height}; });`);
+    for (const c of table.controls) {
+        const b = boxes.find((box) => box.name === c.name);
+        assert.equal(b.hidden, !c.visible, c.name);
+        if (c.visible) {
+            for (const side of ['left', 'top', 'width', 'height'])
+                assert.ok(Math.abs(b[side] - c[side] / kTwips) < 0.02, `${c.name} ${side}`);
+        }
+    }
+    if (options.shots) {
+        // MiniBrowser's snapshot showed a blank page until a while after the first frame.
+        await waitFor("return performance.getEntriesByName('window-shown').length > 0");
+        await sleep(kShotSettle);
+        const png = await call('GET', `/session/${session}/screenshot`);
+        writeFileSync(join(options.shots, `webkit-${program}.png`), Buffer.from(png, 'base64'));
+    }
+    const fetched = await run(`return performance.getEntriesByType('resource')
+        .map((e) => e.name).filter((n) => !n.startsWith('data:'));`);
+    assert.deepEqual(fetched, []);
+}
+
+before(async () => {
+    const port = await freePort();
+    base = `http://127.0.0.1:${port}`;
+    // No shader cache: WebKit's processes wrote to it in the session's folder while the
+    // session removed that folder behind them.
+    driver = spawn(kDriver, [`--port=${port}`],
+                   {stdio: 'inherit', env: {...process.env, MESA_SHADER_CACHE_DISABLE: 'true'}});
+    const deadline = Date.now() + kPatience;
+    for (;;) {
+        try {
+            const status = await (await fetch(`${base}/status`)).json();
+            if (status.value.ready)
+                break;
+        } catch {
+            // not listening yet
+        }
+        if (Date.now() > deadline)
+            throw new Error('WebKitWebDriver did not come up');
+        await sleep(50);
+    }
+    const created = await call('POST', '/session', {capabilities: {alwaysMatch: {
+        'webkitgtk:browserOptions': {binary: kBrowser, args: ['--automation']},
+    }}});
+    session = created.sessionId;
+});
+
+// The browser closes with the session, and the driver is gone before the test ends, so
+// that nothing of WebKit's outlives it.
+after(async () => {
+    if (session)
+        await call('DELETE', `/session/${session}`).catch(() => {});
+    if (driver && driver.exitCode === null) {
+        const exited = once(driver, 'exit');
+        driver.kill();
+        await exited;
+    }
+});
+
+describe('Pages in WebKit', () => {
+    it('Kestrafel: loads with no request, controls in place, Start begins a game', async () => {
+        await open(options.page);
+        await checkPlacesAndRequests('kestrafel');
+        await clickOn('start');
+        await waitFor(`return document.querySelector('[data-name="start"]').hidden &&
+            document.querySelector('[data-name="TimeBox"]').value !== '3';`);
+    });
+
+    it('Bindolay: loads with no request, controls in place, the first game ends with its box',
+       async () => {
+           await open(options.page2);
+           await checkPlacesAndRequests('bindolay');
+           await pressKey(' ');
+           await waitFor(`return document.querySelector('dialog.message').open`);
+           assert.equal(await run(`return document.querySelector('dialog.message p')
+               .textContent;`), 'game over!');
+           assert.equal(await run(`return document.querySelector('[data-name="score"]')
+               .textContent;`), '0');
+       });
+});
