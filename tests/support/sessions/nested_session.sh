@@ -17,6 +17,7 @@
 # Any number of sessions may start at the same moment: the X server picks a display no
 # other server holds, and everything else (the bus, the compositor's socket, its
 # settings) lies in a home and a runtime folder of the session's own (session.sh).
+# shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 [ $# -gt 1 ] || { echo "usage: $0 mutter|weston COMMAND [ARGS...]" >&2; exit 2; }
 compositor=$1

@@ -11,6 +11,7 @@
 # folder of its own (session.sh), and the socket, whose name is the same in every
 # session, lies in that runtime folder. weston reads no weston.ini, so the user's
 # settings change nothing.
+# shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 [ $# -gt 0 ] || { echo "usage: $0 COMMAND [ARGS...]" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)

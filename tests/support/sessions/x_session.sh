@@ -16,6 +16,7 @@
 # others or with the user's desktop: the server picks a display no other server holds,
 # and the window manager and the command get a home of their own (session.sh);
 # openbox registers with no session manager.
+# shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 [ $# -gt 0 ] || { echo "usage: $0 COMMAND [ARGS...]" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)

@@ -4,33 +4,25 @@
 # to its normal state at its own size and place, with the window manager's title bar.
 #
 #   box_keeps_normal_state.sh PROGRAM        (Bindolay)
+# shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 sessions=$here/../../../support/sessions
 # shellcheck source=../../../support/sessions/session.sh
 source "$sessions/session.sh"
-session_needs xdotool wmctrl xprop xwininfo
+session_needs xdotool wmctrl xprop xwininfo xwd
 [ -n "${X_SESSION:-}" ] || exec "$sessions/x_session.sh" "$0" "$@"
 program=$1
-# Limits only tell a hang from a slow machine. Seconds.
-window_limit=60
-box_limit=60
+# A limit only to tell a hang from a slow machine. Seconds.
 state_limit=30
 unset QT_QPA_PLATFORM
 
-game_pid=''
-cleanup() {
-    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
-}
-trap cleanup EXIT
-
-"$program" &
-game_pid=$!
-window=$(timeout "$window_limit" xdotool search --sync --onlyvisible --pid "$game_pid" | head -1)
-timeout "$window_limit" xdotool windowactivate --sync "$window"
-# The start button (its place in twips divided by 15); the ball falls within seconds.
-xdotool mousemove --window "$window" 260 152 click 1
-box=$(timeout "$box_limit" xdotool search --sync --onlyvisible --name '^Bindolay$' | head -1)
+# shellcheck source=../../../support/sessions/x_game.sh
+source "$sessions/x_game.sh"
+x_game_start "$program" bindolay
+# The ball falls within seconds.
+x_game_play
+x_game_box
 
 geometry() { xwininfo -id "$box" | grep -E 'Absolute|Width|Height'; }
 large() { xprop -id "$box" _NET_WM_STATE | grep -qE 'FULLSCREEN|MAXIMIZED'; }

@@ -22,8 +22,8 @@ while read -r name wayland x; do
     "${args[@]}" "$program" >"$runtime/out" 2>"$runtime/err" </dev/null
     status=$?
     shown_wayland=$wayland shown_x=$x
-    [ "$wayland" != - ] || shown_wayland=unset
-    [ "$x" != - ] || shown_x=unset
+    [ "$wayland" != - ] || shown_wayland="unset"
+    [ "$x" != - ] || shown_x="unset"
     lines=$(wc -l <"$runtime/err")
     if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || [ -s "$runtime/out" ] ||
         ! grep -q 'no display' "$runtime/err" ||
