@@ -8,6 +8,11 @@ set(triple x86_64-w64-mingw32)
 set(CMAKE_C_COMPILER ${triple}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${triple}-g++-posix)
 set(CMAKE_RC_COMPILER ${triple}-windres)
+# Every program, the tests too, carries its C++ runtime: Wine finds no MinGW DLL.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# GCC 12 warns of an overlapping memcpy inside libstdc++'s std::string at -O2 that cannot
+# happen (GCC bug 105329); it is its own false alarm, not this project's.
+set(CMAKE_CXX_FLAGS_INIT -Wno-restrict)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${triple})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

@@ -109,12 +109,15 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_CLOSE:
             events_.CloseRequested();
-            SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
             DestroyWindow(hwnd_);
-            hwnd_ = nullptr;
             return 0;
         case WM_DESTROY:
+            // The program ends with its window, with status 0 however it was closed.
             PostQuitMessage(0);
+            return 0;
+        case WM_NCDESTROY:
+            SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+            hwnd_ = nullptr;
             return 0;
         case WM_ERASEBKGND:
             return 1;  // WM_PAINT covers every pixel
