@@ -3,7 +3,8 @@
 #
 #   ./setup.sh play [kestrafel|bindolay]   build and start a game (Kestrafel by default)
 #   ./setup.sh test                        build and run the whole test suite, then again
-#                                          under AddressSanitizer and UBSan
+#                                          under AddressSanitizer and UBSan, then the
+#                                          Windows build's under Wine
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -19,6 +20,7 @@ packages=(
     lintian man-db groff-base
     locales
     stress-ng
+    g++-mingw-w64-x86-64 googletest wine wine64
 )
 
 as_root() {
@@ -92,6 +94,8 @@ case "${1:-play}" in
         cmake --preset sanitize
         cmake --build --preset sanitize -j "$(nproc)"
         ctest --preset sanitize -j "$(nproc)"
+        # Both programs for Windows, built with MinGW-w64, tested under Wine and packed.
+        cmake --workflow --preset windows
         # The Debian package, from its own build directory. Last, as the check installs
         # and removes the package when run as root.
         rm -f build-package/worblandex-games_*.deb

@@ -26,7 +26,8 @@ start_limit=30
 source "$here/session.sh"
 session_begin x-session
 
-session_xvfb 1024x768
+# X_SESSION_SCREEN sets the screen's size, for windows of twice the pixel density.
+session_xvfb "${X_SESSION_SCREEN:-1024x768}"
 export DISPLAY=":$display" X_SESSION=":$display"
 
 openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &

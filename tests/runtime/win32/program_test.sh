@@ -6,8 +6,9 @@
 #   program_test.sh STATE READER PROGRAM CASE
 #
 # STATE names the test run's Wine prefix (wine_prefix.sh). The cases:
-#   kestrafel_window   the window's client size, title, styles, controls, fonts, focus
+#   kestrafel_window   the window's client size, title, styles, controls and focus
 #   bindolay_window    the same for Bindolay
+#   *_window_hidpi     the same in a prefix at 192 dpi: every size and place doubled
 #   kestrafel_game     a level and Start begin a game, the countdown runs, the mole scores
 #   bindolay_game      the untouched first game ends with the box over its window, with
 #                      the program's title and its text; OK closes it
@@ -19,6 +20,12 @@ for tool in wine Xvfb openbox xdotool wmctrl; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
 done
 [ -f "$1" ] || { echo "no Wine prefix for this run"; exit 77; }
+# Twice the pixel density needs twice the screen.
+scale=1
+if [[ $4 == *_hidpi ]]; then
+    scale=2
+    export X_SESSION_SCREEN=2048x1536
+fi
 [ -n "${X_SESSION:-}" ] || exec "$here/../../support/x_session.sh" "$0" "$@"
 
 state=$1 reader=$2 program=$3 case=$4
@@ -123,7 +130,22 @@ expect_eq() {
 # The controls in z-order, front to back: class, id, visibility, check, place, text.
 controls_summary() {
     grep '^control ' "$work/tree" |
-        sed -E 's/^control class=([^ ]*) id=([^ ]*) visible=([^ ]*) check=([^ ]*) .* rect=([^ ]*) .* text=(.*)$/\1 \2 \3 \4 \5 \6/'
+        sed -E 's/^control class=([^ ]*) id=([^ ]*) visible=([^ ]*) check=([^ ]*) .* rect=([^ ]*) .* text=(.*)$/\1 \2 \3 \4 \5 \6/' |
+        awk '{ $1 = $1; print }'
+}
+
+# A table of controls at 96 dpi (as controls_summary writes it), at the test's scale.
+scaled_table() {
+    awk -v s="$scale" '{
+        split($5, r, ",")
+        $5 = r[1] * s "," r[2] * s "," r[3] * s "," r[4] * s
+        print
+    }'
+}
+
+# "WxH" at the test's scale.
+scaled_size() {
+    echo "$((${1%x*} * scale))x$((${1#*x} * scale))"
 }
 
 check_frame() {
@@ -138,10 +160,10 @@ check_frame() {
 }
 
 case "$case" in
-    kestrafel_window)
+    kestrafel_window | kestrafel_window_hidpi)
         start_program
-        check_frame 684x420
-        expect_eq "controls" "$(controls_summary)" "$(cat <<'TABLE'
+        check_frame "$(scaled_size 684x420)"
+        expect_eq "controls" "$(controls_summary)" "$(scaled_table <<'TABLE'
 Button 100 1 0 424,248,497,273 lunatic
 Button 101 1 0 424,216,497,241 hard
 Button 102 1 1 424,184,497,209 normal
@@ -165,10 +187,11 @@ TABLE
         done
         expect_eq "the focus" "$(field focus id)" "111"
         ;;
-    bindolay_window)
+    bindolay_window | bindolay_window_hidpi)
         start_program
-        check_frame 527x337
-        expect_eq "controls" "$(controls_summary)" "Button 101 1 0 168,112,353,193 start"
+        check_frame "$(scaled_size 527x337)"
+        expect_eq "controls" "$(controls_summary)" \
+            "$(scaled_table <<<"Button 101 1 0 168,112,353,193 start")"
         expect_eq "the focus" "$(field focus id)" "101"
         ;;
     kestrafel_game)

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Makes or removes the Wine prefix that one test run shares.
 #
-#   wine_prefix.sh setup STATE     makes a prefix in a temporary folder, starts its
+#   wine_prefix.sh setup STATE [DPI]
+#                                  makes a prefix in a temporary folder, starts its
 #                                  wineserver to stay until the clean-up, and writes
-#                                  the prefix's path into the file STATE
+#                                  the prefix's path into the file STATE; DPI sets the
+#                                  system's dots per inch (96 by default)
 #   wine_prefix.sh cleanup STATE   ends the prefix's wineserver and removes it
 #
 # The prefix's desktop process (explorer.exe) starts with the prefix and stays as long
@@ -13,7 +15,10 @@
 # (x_session.sh); each test's programs still show on the test's own display.
 # Exits with 77 (skipped) where Wine is not installed.
 set -euo pipefail
-action=$1 state=$2
+action=$1 state=$2 dpi=${3:-96}
+# The screen of the prefix's desktop, as large as the test sessions' (x_session.sh).
+screen=1024x768
+[ "$dpi" -le 96 ] || screen=2048x1536
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 
@@ -23,7 +28,7 @@ case "$action" in
             command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
         done
         folder=$(mktemp -d -t wine-prefix.XXXXXX)
-        exec 3< <(exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset \
+        exec 3< <(exec Xvfb -displayfd 1 -screen 0 ${screen}x24 -nolisten tcp -noreset \
             2>"$folder/xvfb.log" </dev/null)
         echo $! >"$folder/xvfb.pid"
         display=
@@ -39,6 +44,10 @@ case "$action" in
         if ! wineboot --init >"$folder/wineboot.log" 2>&1 </dev/null; then
             cat "$folder/wineboot.log" >&2
             exit 1
+        fi
+        if [ "$dpi" != 96 ]; then
+            wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+                >>"$folder/wineboot.log" 2>&1 </dev/null
         fi
         echo "$WINEPREFIX" >"$state"
         echo "Wine prefix $WINEPREFIX"
