@@ -19,6 +19,8 @@ constexpr int kGap = 16;
 constexpr int kButtonWidth = 88;
 constexpr int kButtonHeight = 26;
 constexpr int kMinTextWidth = 160;
+// The text's em height: the Song face's Latin letters are small beside a sans serif's.
+constexpr int kTextPixels = 15;
 
 SIZE TextSize(HFONT font, const std::wstring& text, UINT format) {
     HDC dc = GetDC(nullptr);
@@ -30,14 +32,16 @@ SIZE TextSize(HFONT font, const std::wstring& text, UINT format) {
     return {r.right - r.left, r.bottom - r.top};
 }
 
-// The client width that a title needs to show whole beside the caption's buttons.
+// The client width that a title needs to show whole in the title bar that the system or
+// a window manager draws: the title in the caption font, room for an icon and up to three
+// caption buttons (a window manager may draw minimise and maximise whatever the window's
+// styles), and the title bar's own padding.
 int WidthForTitle(const std::wstring& title, const NONCLIENTMETRICSW& metrics, unsigned dpi) {
     HFONT caption_font = CreateFontIndirectW(&metrics.lfCaptionFont);
     const SIZE text = TextSize(caption_font, title, DT_SINGLELINE | DT_NOPREFIX);
     DeleteObject(caption_font);
-    // The close button, room for a system menu icon, and the title's own indents.
-    const int buttons = 2 * GetSystemMetricsForDpi(SM_CXSIZE, dpi);
-    return text.cx + buttons + Scaled(2 * kMargin, dpi);
+    const int control = std::max(Scaled(24, dpi), GetSystemMetricsForDpi(SM_CYCAPTION, dpi) + 8);
+    return static_cast<int>(text.cx) + 4 * control + Scaled(48, dpi);
 }
 
 }  // namespace
@@ -93,6 +97,7 @@ MessageBoxWindow::MessageBoxWindow(HWND owner, const std::wstring& title,
     // The text in the Song face, which has the Chinese the games' messages may hold;
     // the system's dialog font may have none.
     LOGFONTW text_face = metrics.lfMessageFont;
+    text_face.lfHeight = -Scaled(kTextPixels, dpi);
     text_face.lfCharSet = GB2312_CHARSET;
     wcscpy(text_face.lfFaceName, L"SimSun");
     text_font_ = CreateFontIndirectW(&text_face);

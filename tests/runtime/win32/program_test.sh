@@ -233,8 +233,9 @@ TABLE
         read -r bx by <<<"$(middle "$(field box rect)")"
         (( wx - bx <= 1 && bx - wx <= 1 && wy - by <= 1 && by - wy <= 1 )) ||
             fail "the box's centre $bx,$by is not its window's $wx,$wy"
-        # The whole title fits beside the close button.
-        (( $(field box client_width) >= $(field box title_extent) + $(field box close_button) )) ||
+        # The whole title fits beside an icon and three caption buttons, which a window
+        # manager may draw whatever the box's styles (openbox does).
+        (( $(field box client_width) >= $(field box title_extent) + 4 * $(field box close_button) )) ||
             fail "the box is too narrow for its title"
         # shellcheck disable=SC2046
         xdotool mousemove --sync $(middle "$(field 'boxitem class=Button' rect)") click 1
