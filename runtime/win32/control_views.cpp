@@ -65,8 +65,13 @@ bool IsDrawn(ControlKind kind) {
 
 }  // namespace
 
-ControlViews::ControlViews(const Window& window, HWND form, unsigned dpi)
+ControlViews::ControlViews(const Window& window, HWND form, unsigned dpi,
+                           std::vector<std::unique_ptr<Picture>> prepared)
     : form_(form), dpi_(dpi) {
+    for (auto& picture : prepared) {
+        std::string name = picture->name();
+        pictures_.emplace(std::move(name), std::move(picture));
+    }
     RegisterPictureClass();
     views_.resize(window.controls().size());
     for (const Control& c : window.controls())

@@ -19,7 +19,9 @@ namespace rt::win32 {
 
 class ControlViews {
 public:
-    ControlViews(const Window& window, HWND form, unsigned dpi);
+    // `prepared` holds pictures already on their way (see Picture::DecodeInBackground).
+    ControlViews(const Window& window, HWND form, unsigned dpi,
+                 std::vector<std::unique_ptr<Picture>> prepared = {});
     ~ControlViews();
     ControlViews(const ControlViews&) = delete;
     ControlViews& operator=(const ControlViews&) = delete;

@@ -1,5 +1,6 @@
 #include "picture.h"
 
+#include <objbase.h>
 #include <wincodec.h>
 
 #include "text.h"
@@ -77,19 +78,42 @@ int ArtScale(unsigned dpi) {
     return dpi >= 144 ? 2 : 1;
 }
 
-Picture::Picture(std::string_view name) {
+Picture::Picture(std::string_view name) : given_name_(name) {
     for (char c : name)
         name_ += static_cast<wchar_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
 }
 
 Picture::~Picture() {
+    if (decoding_.joinable())
+        decoding_.join();
     for (Art& art : art_) {
         if (art.bitmap)
             DeleteObject(art.bitmap);
     }
 }
 
+void Picture::DecodeInBackground(unsigned dpi) {
+    if (decoding_.joinable())
+        return;
+    const int scale = ArtScale(dpi);
+    Art& art = art_[scale - 1];
+    if (art.tried)
+        return;
+    art.tried = true;
+    const std::wstring resource = name_ + (scale == 2 ? L"_2X" : L"_1X");
+    decoding_ = std::thread([&art, resource] {
+        // The imaging component's factory is free-threaded; this thread joins the
+        // process's multithreaded apartment for as long as it decodes.
+        const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
+        art.bitmap = Decode(resource, art.width, art.height);
+        if (com)
+            CoUninitialize();
+    });
+}
+
 Picture::Art& Picture::ArtFor(unsigned dpi, int& scale) {
+    if (decoding_.joinable())
+        decoding_.join();
     scale = ArtScale(dpi);
     Art& art = art_[scale - 1];
     if (!art.tried) {

@@ -7,12 +7,14 @@
 
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace rt::win32 {
 
 class Picture {
 public:
     explicit Picture(std::string_view name);
+    const std::string& name() const { return given_name_; }
     ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
@@ -24,6 +26,10 @@ public:
     // Whether the art for the dpi decodes (the tests check every picture).
     bool Decodes(unsigned dpi);
 
+    // Decodes the art for the dpi on a thread of its own, while the caller goes on
+    // building the window; the first Draw waits for it.
+    void DecodeInBackground(unsigned dpi);
+
 private:
     struct Art {
         HBITMAP bitmap = nullptr;
@@ -32,8 +38,10 @@ private:
     };
     Art& ArtFor(unsigned dpi, int& scale);
 
-    std::wstring name_;
+    std::string given_name_;
+    std::wstring name_;  // the resources' base name, in capitals
     Art art_[2];  // 1x, 2x
+    std::thread decoding_;
 };
 
 // 2 from 150 % (144 dpi) up, else 1.

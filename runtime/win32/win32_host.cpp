@@ -29,9 +29,17 @@ Win32Host::~Win32Host() {
 }
 
 void Win32Host::BuildWindow() {
+    // The background is the first thing painted; it is decoded while the window and
+    // its controls are made, which takes about as long.
+    std::vector<std::unique_ptr<Picture>> prepared;
+    if (!window().spec().picture.empty()) {
+        prepared.push_back(std::make_unique<Picture>(window().spec().picture));
+        prepared.back()->DecodeInBackground(GetDpiForSystem());
+    }
     clock_ = std::make_unique<WaitableClock>([this](int id) { TimerDue(id); });
     form_ = std::make_unique<FormWindow>(window().spec(), static_cast<FormEvents&>(*this));
-    views_ = std::make_unique<ControlViews>(window(), form_->hwnd(), form_->dpi());
+    views_ = std::make_unique<ControlViews>(window(), form_->hwnd(), form_->dpi(),
+                                            std::move(prepared));
     input_ = std::make_unique<InputFilter>(
         *this, form_->hwnd(), [this] { return form_->dpi(); },
         [this] {
