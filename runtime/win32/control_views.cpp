@@ -135,9 +135,10 @@ void ControlViews::Create(const Control& c) {
     view.spec = &spec;
     view.caption = c.Caption();
     const std::wstring caption = Wide(view.caption);
-    view.hwnd = CreateWindowExW(ex_style, window_class, caption.c_str(), style, 0, 0, 0, 0, form_,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstChildId + c.id())),
-                                GetModuleHandleW(nullptr), nullptr);
+    view.hwnd =
+        CreateWindowExW(ex_style, window_class, caption.c_str(), style, 0, 0, 0, 0, form_,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstChildId + c.id())),
+                        GetModuleHandleW(nullptr), nullptr);
     if (c.kind() == ControlKind::PictureBox) {
         auto* box = new PictureBox{&picture(spec.picture), spec.back, &dpi_};
         SetWindowLongPtrW(view.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(box));
@@ -161,8 +162,8 @@ void ControlViews::PlaceWindow(const Control& c, View& view) {
     const RECT r = Place(c);
     SetWindowPos(view.hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(view.hwnd, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(fonts_.For(c.spec().font, dpi_)), FALSE);
+    SendMessageW(view.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.For(c.spec().font, dpi_)),
+                 FALSE);
 }
 
 HWND ControlViews::hwnd(int id) const {

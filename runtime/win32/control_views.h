@@ -49,8 +49,8 @@ private:
     struct View {
         const ControlSpec* spec = nullptr;
         HWND hwnd = nullptr;
-        std::string caption;   // last shown
-        RECT drawn{};          // drawn controls: the rectangle last painted
+        std::string caption;  // last shown
+        RECT drawn{};         // drawn controls: the rectangle last painted
         bool drawn_visible = false;
         std::uint64_t revision = 0;
     };

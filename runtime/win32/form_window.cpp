@@ -34,8 +34,7 @@ SIZE OuterSize(const WindowSpec& spec, unsigned dpi) {
 
 }  // namespace
 
-FormWindow::FormWindow(const WindowSpec& spec, FormEvents& events)
-    : spec_(spec), events_(events) {
+FormWindow::FormWindow(const WindowSpec& spec, FormEvents& events) : spec_(spec), events_(events) {
     RegisterClassOnce(&FormWindow::Proc);
     dpi_ = GetDpiForSystem();
     const SIZE size = OuterSize(spec, dpi_);
@@ -78,8 +77,8 @@ void FormWindow::SetIcons() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     const auto load = [&](int metric) {
         const int size = GetSystemMetricsForDpi(metric, dpi_);
-        return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kIconResource),
-                                             IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+        return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON,
+                                             size, size, LR_DEFAULTCOLOR));
     };
     HICON big = load(SM_CXICON);
     HICON small = load(SM_CXSMICON);
@@ -95,7 +94,8 @@ void FormWindow::SetIcons() {
 
 LRESULT CALLBACK FormWindow::Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+        auto* self =
+            static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
         self->hwnd_ = hwnd;
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
@@ -144,8 +144,8 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORBTN:
-            return reinterpret_cast<LRESULT>(
-                events_.ControlColours(reinterpret_cast<HWND>(lparam), reinterpret_cast<HDC>(wparam)));
+            return reinterpret_cast<LRESULT>(events_.ControlColours(reinterpret_cast<HWND>(lparam),
+                                                                    reinterpret_cast<HDC>(wparam)));
         case WM_LBUTTONDOWN:
             // A press on the surface ends wherever the button comes up, inside or not.
             SetCapture(hwnd_);

@@ -28,14 +28,14 @@ constexpr struct {
     unsigned vk;
     int code;
 } kNamedKeys[] = {
-    {VK_BACK, kKeyBackspace}, {VK_TAB, kKeyTab},         {VK_RETURN, kKeyEnter},
-    {VK_SHIFT, kKeyShift},    {VK_LSHIFT, kKeyShift},    {VK_RSHIFT, kKeyShift},
-    {VK_CONTROL, kKeyCtrl},   {VK_LCONTROL, kKeyCtrl},   {VK_RCONTROL, kKeyCtrl},
-    {VK_MENU, kKeyAlt},       {VK_LMENU, kKeyAlt},       {VK_RMENU, kKeyAlt},
+    {VK_BACK, kKeyBackspace}, {VK_TAB, kKeyTab},          {VK_RETURN, kKeyEnter},
+    {VK_SHIFT, kKeyShift},    {VK_LSHIFT, kKeyShift},     {VK_RSHIFT, kKeyShift},
+    {VK_CONTROL, kKeyCtrl},   {VK_LCONTROL, kKeyCtrl},    {VK_RCONTROL, kKeyCtrl},
+    {VK_MENU, kKeyAlt},       {VK_LMENU, kKeyAlt},        {VK_RMENU, kKeyAlt},
     {VK_PAUSE, kKeyPause},    {VK_CAPITAL, kKeyCapsLock}, {VK_ESCAPE, kKeyEscape},
-    {VK_SPACE, kKeySpace},    {VK_PRIOR, kKeyPageUp},    {VK_NEXT, kKeyPageDown},
-    {VK_END, kKeyEnd},        {VK_HOME, kKeyHome},       {VK_LEFT, kKeyLeft},
-    {VK_UP, kKeyUp},          {VK_RIGHT, kKeyRight},     {VK_DOWN, kKeyDown},
+    {VK_SPACE, kKeySpace},    {VK_PRIOR, kKeyPageUp},     {VK_NEXT, kKeyPageDown},
+    {VK_END, kKeyEnd},        {VK_HOME, kKeyHome},        {VK_LEFT, kKeyLeft},
+    {VK_UP, kKeyUp},          {VK_RIGHT, kKeyRight},      {VK_DOWN, kKeyDown},
     {VK_INSERT, kKeyInsert},  {VK_DELETE, kKeyDelete},
 };
 

@@ -77,8 +77,8 @@ LRESULT CALLBACK MessageBoxWindow::Proc(HWND hwnd, UINT message, WPARAM wparam, 
     return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
-MessageBoxWindow::MessageBoxWindow(HWND owner, const std::wstring& title,
-                                   const std::wstring& text, unsigned dpi) {
+MessageBoxWindow::MessageBoxWindow(HWND owner, const std::wstring& title, const std::wstring& text,
+                                   unsigned dpi) {
     static const bool registered = [] {
         WNDCLASSEXW wc{};
         wc.cbSize = sizeof wc;
@@ -108,9 +108,11 @@ MessageBoxWindow::MessageBoxWindow(HWND owner, const std::wstring& title,
     const int margin = Scaled(kMargin, dpi);
     const int button_w = Scaled(kButtonWidth, dpi);
     const int button_h = Scaled(kButtonHeight, dpi);
-    const int client_w = std::max({static_cast<int>(text_size.cx) + 2 * margin, button_w + 2 * margin,
-                                   Scaled(kMinTextWidth, dpi), WidthForTitle(title, metrics, dpi)});
-    const int client_h = margin + static_cast<int>(text_size.cy) + Scaled(kGap, dpi) + button_h + margin;
+    const int client_w =
+        std::max({static_cast<int>(text_size.cx) + 2 * margin, button_w + 2 * margin,
+                  Scaled(kMinTextWidth, dpi), WidthForTitle(title, metrics, dpi)});
+    const int client_h =
+        margin + static_cast<int>(text_size.cy) + Scaled(kGap, dpi) + button_h + margin;
 
     RECT outer{0, 0, client_w, client_h};
     AdjustWindowRectExForDpi(&outer, kStyle, FALSE, kExStyle, dpi);
@@ -137,10 +139,10 @@ MessageBoxWindow::MessageBoxWindow(HWND owner, const std::wstring& title,
                                  margin, margin, client_w - 2 * margin, text_size.cy, hwnd_,
                                  nullptr, instance, nullptr);
     SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), FALSE);
-    ok_ = CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                          (client_w - button_w) / 2, client_h - margin - button_h, button_w, button_h,
-                          hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), instance,
-                          nullptr);
+    ok_ = CreateWindowExW(
+        0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+        (client_w - button_w) / 2, client_h - margin - button_h, button_w, button_h, hwnd_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), instance, nullptr);
     SendMessageW(ok_, WM_SETFONT, reinterpret_cast<WPARAM>(button_font_), FALSE);
     ShowWindow(hwnd_, SW_SHOWNORMAL);
     SetForegroundWindow(hwnd_);

@@ -14,8 +14,7 @@ namespace rt::win32 {
 
 class MessageBoxWindow {
 public:
-    MessageBoxWindow(HWND owner, const std::wstring& title, const std::wstring& text,
-                     unsigned dpi);
+    MessageBoxWindow(HWND owner, const std::wstring& title, const std::wstring& text, unsigned dpi);
     ~MessageBoxWindow();
     MessageBoxWindow(const MessageBoxWindow&) = delete;
     MessageBoxWindow& operator=(const MessageBoxWindow&) = delete;

@@ -42,8 +42,8 @@ HBITMAP Decode(const std::wstring& resource, int& width, int& height) {
     ComPtr<IWICBitmapSource> pixels;
     if (FAILED(factory->CreateStream(&stream)) ||
         FAILED(stream->InitializeFromMemory(bytes, size)) ||
-        FAILED(factory->CreateDecoderFromStream(stream.p, nullptr,
-                                                WICDecodeMetadataCacheOnDemand, &decoder)) ||
+        FAILED(factory->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnDemand,
+                                                &decoder)) ||
         FAILED(decoder->GetFrame(0, &frame)) ||
         FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGR, frame.p, &pixels)))
         return nullptr;

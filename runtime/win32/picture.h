@@ -40,7 +40,7 @@ private:
 
     std::string given_name_;
     std::wstring name_;  // the resources' base name, in capitals
-    Art art_[2];  // 1x, 2x
+    Art art_[2];         // 1x, 2x
     std::thread decoding_;
 };
 

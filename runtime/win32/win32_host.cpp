@@ -38,8 +38,8 @@ void Win32Host::BuildWindow() {
     }
     clock_ = std::make_unique<WaitableClock>([this](int id) { TimerDue(id); });
     form_ = std::make_unique<FormWindow>(window().spec(), static_cast<FormEvents&>(*this));
-    views_ = std::make_unique<ControlViews>(window(), form_->hwnd(), form_->dpi(),
-                                            std::move(prepared));
+    views_ =
+        std::make_unique<ControlViews>(window(), form_->hwnd(), form_->dpi(), std::move(prepared));
     input_ = std::make_unique<InputFilter>(
         *this, form_->hwnd(), [this] { return form_->dpi(); },
         [this] {

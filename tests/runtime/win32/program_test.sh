@@ -64,7 +64,7 @@ start_program() {
     program_pid=$!
     # Shown and active: the window manager has given it the focus, which the program
     # has put on its first control.
-    wait_for "the window" eval 'read_tree && grep -q "^focus " "$work/tree"'
+    wait_for "the window" tree_has focus
 }
 
 # Reads the window tree into $work/tree; fails (as a wait's step) if the window is not there.
@@ -103,6 +103,20 @@ middle() {
     IFS=, read -r l t r b <<<"$1"
     IFS=, read -r ox oy <<<"${2:-0,0}"
     echo "$((ox + (l + r) / 2)) $((oy + (t + b) / 2))"
+}
+
+# The conditions that the waits poll for, each on a fresh reading of the tree.
+tree_has() { read_tree && grep -q "^$1 " "$work/tree"; }
+tree_lacks() { read_tree && ! grep -q "^$1 " "$work/tree"; }
+control_is() { read_tree && [ "$(control "$1" "$2")" = "$3" ]; }
+# The time box shows none of the texts given.
+time_is_not() {
+    local text seen
+    read_tree || return 1
+    text=$(control 107 text)
+    for seen in "$@"; do
+        [ "$text" != "$seen" ] || return 1
+    done
 }
 
 click_control() {
@@ -197,15 +211,15 @@ TABLE
     kestrafel_game)
         start_program
         click_control 101  # hard
-        wait_for "the level's selection" eval 'read_tree && [ "$(control 101 check)" = 1 ]'
+        wait_for "the level's selection" control_is 101 check 1
         expect_eq "normal after hard is chosen" "$(control 102 check)" 0
         click_control 104  # Start
-        wait_for "the countdown" eval 'read_tree && [ "$(control 107 text)" != 3 ] && [ "$(control 107 text)" != 60 ]'
+        wait_for "the countdown" time_is_not 3 60
         for id in 100 101 102 103 104; do
             expect_eq "control $id in a game" "$(control $id visible)" 0
         done
         first=$(control 107 text)
-        wait_for "the countdown to go on" eval 'read_tree && [ "$(control 107 text)" != "$first" ]'
+        wait_for "the countdown to go on" time_is_not "$first"
         # The mole jumps at the level's pace, so a click may come just after it moved:
         # each round reads its place anew until a click has scored 15 on it.
         deadline=$((SECONDS + limit))
@@ -223,7 +237,7 @@ TABLE
         start_program
         # Space presses the focused button: the game starts and runs untouched.
         press_key space
-        wait_for "the message box" eval 'read_tree && grep -q "^box " "$work/tree"'
+        wait_for "the message box" tree_has box
         expect_eq "the box's title" "$(field box text)" "Bindolay"
         expect_eq "the box's text" "$(field 'boxitem class=Static' text)" "game over!"
         expect_eq "the box's button" "$(field 'boxitem class=Button' text)" "OK"
@@ -239,8 +253,8 @@ TABLE
             fail "the box is too narrow for its title"
         # shellcheck disable=SC2046
         xdotool mousemove --sync $(middle "$(field 'boxitem class=Button' rect)") click 1
-        wait_for "the box to close" eval 'read_tree && ! grep -q "^box " "$work/tree"'
-        wait_for "the button back" eval 'read_tree && [ "$(control 101 visible)" = 1 ]'
+        wait_for "the box to close" tree_lacks box
+        wait_for "the button back" control_is 101 visible 1
         expect_eq "the button after a game" "$(control 101 text)" "restart"
         ;;
     close_*)
@@ -251,15 +265,15 @@ TABLE
             playing)
                 if [[ $case == *kestrafel* ]]; then
                     click_control 104
-                    wait_for "a game" eval 'read_tree && [ "$(control 104 visible)" = 0 ]'
+                    wait_for "a game" control_is 104 visible 0
                 else
                     press_key space
-                    wait_for "a game" eval 'read_tree && [ "$(control 101 visible)" = 0 ]'
+                    wait_for "a game" control_is 101 visible 0
                 fi
                 ;;
             message)
                 press_key space
-                wait_for "the message box" eval 'read_tree && grep -q "^box " "$work/tree"'
+                wait_for "the message box" tree_has box
                 ;;
         esac
         # The window manager's close, as the close box sends it.

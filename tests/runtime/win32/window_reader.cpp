@@ -102,11 +102,12 @@ BOOL CALLBACK PrintOwned(HWND hwnd, LPARAM param) {
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
     DeleteObject(caption);
-    std::printf("box class=%s style=0x%08lx rect=%ld,%ld,%ld,%ld client_width=%ld title_extent=%ld "
-                "close_button=%d text=%s\n",
-                ClassOf(hwnd).c_str(), static_cast<unsigned long>(GetWindowLongW(hwnd, GWL_STYLE)),
-                r.left, r.top, r.right, r.bottom, client.right, extent.cx,
-                GetSystemMetricsForDpi(SM_CXSIZE, dpi), Utf8(title).c_str());
+    std::printf(
+        "box class=%s style=0x%08lx rect=%ld,%ld,%ld,%ld client_width=%ld title_extent=%ld "
+        "close_button=%d text=%s\n",
+        ClassOf(hwnd).c_str(), static_cast<unsigned long>(GetWindowLongW(hwnd, GWL_STYLE)), r.left,
+        r.top, r.right, r.bottom, client.right, extent.cx, GetSystemMetricsForDpi(SM_CXSIZE, dpi),
+        Utf8(title).c_str());
     for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         RECT cr;
         GetWindowRect(child, &cr);
@@ -128,25 +129,25 @@ int Tree(const char* title_utf8) {
     GetWindowRect(form, &outer);
     POINT origin{0, 0};
     ClientToScreen(form, &origin);
-    std::printf("window class=%s style=0x%08lx exstyle=0x%08lx client=%ldx%ld origin=%ld,%ld "
-                "rect=%ld,%ld,%ld,%ld enabled=%d dpi=%u text=%s\n",
-                ClassOf(form).c_str(), static_cast<unsigned long>(GetWindowLongW(form, GWL_STYLE)),
-                static_cast<unsigned long>(GetWindowLongW(form, GWL_EXSTYLE)), client.right,
-                client.bottom, origin.x, origin.y, outer.left, outer.top, outer.right,
-                outer.bottom, IsWindowEnabled(form) ? 1 : 0, GetDpiForWindow(form),
-                TextOf(form).c_str());
+    std::printf(
+        "window class=%s style=0x%08lx exstyle=0x%08lx client=%ldx%ld origin=%ld,%ld "
+        "rect=%ld,%ld,%ld,%ld enabled=%d dpi=%u text=%s\n",
+        ClassOf(form).c_str(), static_cast<unsigned long>(GetWindowLongW(form, GWL_STYLE)),
+        static_cast<unsigned long>(GetWindowLongW(form, GWL_EXSTYLE)), client.right, client.bottom,
+        origin.x, origin.y, outer.left, outer.top, outer.right, outer.bottom,
+        IsWindowEnabled(form) ? 1 : 0, GetDpiForWindow(form), TextOf(form).c_str());
     // Front to back.
     for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         const RECT r = PlaceIn(child, form);
         DWORD_PTR check = 0;
         SendMessageTimeoutW(child, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 5000, &check);
-        std::printf("control class=%s id=%d visible=%d check=%d style=0x%08lx exstyle=0x%08lx "
-                    "rect=%ld,%ld,%ld,%ld font=%s text=%s\n",
-                    ClassOf(child).c_str(), GetDlgCtrlID(child), IsWindowVisible(child) ? 1 : 0,
-                    static_cast<int>(check),
-                    static_cast<unsigned long>(GetWindowLongW(child, GWL_STYLE)),
-                    static_cast<unsigned long>(GetWindowLongW(child, GWL_EXSTYLE)), r.left, r.top,
-                    r.right, r.bottom, FontOf(child).c_str(), TextOf(child).c_str());
+        std::printf(
+            "control class=%s id=%d visible=%d check=%d style=0x%08lx exstyle=0x%08lx "
+            "rect=%ld,%ld,%ld,%ld font=%s text=%s\n",
+            ClassOf(child).c_str(), GetDlgCtrlID(child), IsWindowVisible(child) ? 1 : 0,
+            static_cast<int>(check), static_cast<unsigned long>(GetWindowLongW(child, GWL_STYLE)),
+            static_cast<unsigned long>(GetWindowLongW(child, GWL_EXSTYLE)), r.left, r.top, r.right,
+            r.bottom, FontOf(child).c_str(), TextOf(child).c_str());
     }
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
