@@ -221,15 +221,19 @@ TABLE
         first=$(control 107 text)
         wait_for "the countdown to go on" time_is_not "$first"
         # The mole jumps at the level's pace, so a click may come just after it moved:
-        # each round reads its place anew until a click has scored 15 on it.
+        # each round reads its place anew until a click has scored 15 on it. Now and then
+        # the mole king comes instead and the mole hides until the king is clicked down.
         deadline=$((SECONDS + limit))
         while :; do
             read_tree
             before=$(control 111 text)
-            [ "$(control 110 visible)" = 1 ] && click_control 110
-            read_tree
-            after=$(control 111 text)
-            [ "$after" -eq $((before + 15)) ] && break
+            if [ "$(control 110 visible)" = 1 ]; then
+                click_control 110
+                read_tree
+                [ "$(control 111 text)" -eq $((before + 15)) ] && break
+            elif [ "$(control 105 visible)" = 1 ]; then
+                click_control 105
+            fi
             [ "$SECONDS" -lt "$deadline" ] || fail "no click on the mole scored within $limit s"
         done
         ;;
