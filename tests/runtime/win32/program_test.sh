@@ -144,7 +144,7 @@ expect_eq() {
 # The controls in z-order, front to back: class, id, visibility, check, place, text.
 controls_summary() {
     grep '^control ' "$work/tree" |
-        sed -E 's/^control class=([^ ]*) id=([^ ]*) visible=([^ ]*) check=([^ ]*) .* rect=([^ ]*) .* text=(.*)$/\1 \2 \3 \4 \5 \6/' |
+        sed -E 's/^control class=([^ ]*) id=([^ ]*) visible=([^ ]*) check=([^ ]*) .* rect=([^ ]*) text=(.*)$/\1 \2 \3 \4 \5 \6/' |
         awk '{ $1 = $1; print }'
 }
 

@@ -1,10 +1,12 @@
 // Reads a program's windows as Windows has them, from another process in the same Wine
 // prefix, for the tests of the real programs: the game window's class, title, styles and
 // client area, each child control in z-order (class, id, visibility, check, style, place
-// in the client area, font, text), which window has the keyboard focus, and any window
-// the game window owns (the message box) with its controls. Prints one line per window.
+// in the client area, text; a font handle means nothing in another process under Wine), which
+// window has the keyboard focus, and any window the game window owns (the message box) with its
+// controls. Prints one line per window.
 //
-//   window_reader tree TITLE      the game window whose title is TITLE; exits 1 if none
+//   window_reader tree TITLE      the game window whose title is TITLE; exits 1 if none,
+//                                 3 if the program did not answer every question
 //   window_reader pixel X Y       the colour of a pixel of the screen, as RRGGBB
 #include <windows.h>
 
@@ -30,11 +32,25 @@ std::wstring Wide(const char* utf8) {
     return text;
 }
 
+// Whether every message sent to the program was answered. A program still starting
+// (or on a loaded machine) may not answer in time; the reading then counts as failed
+// and the test reads again.
+bool answered = true;
+
+// Sends a message to another process's window and waits for its answer.
+DWORD_PTR Ask(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    DWORD_PTR result = 0;
+    SetLastError(0);
+    if (!SendMessageTimeoutW(hwnd, message, wparam, lparam, SMTO_NORMAL, 30'000, &result) &&
+        GetLastError() == ERROR_TIMEOUT)
+        answered = false;
+    return result;
+}
+
 std::string TextOf(HWND hwnd) {
     wchar_t text[512] = L"";
     // WM_GETTEXT reaches the control across processes, as GetWindowText does not.
-    SendMessageTimeoutW(hwnd, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
-                        5000, nullptr);
+    Ask(hwnd, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
     return Utf8(text);
 }
 
@@ -42,18 +58,6 @@ std::string ClassOf(HWND hwnd) {
     wchar_t name[128] = L"";
     GetClassNameW(hwnd, name, 128);
     return Utf8(name);
-}
-
-std::string FontOf(HWND hwnd) {
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(hwnd, WM_GETFONT, 0, 0, SMTO_ABORTIFHUNG, 5000, &result);
-    LOGFONTW font{};
-    if (!result || !GetObjectW(reinterpret_cast<HFONT>(result), sizeof font, &font))
-        return "none";
-    char out[160];
-    std::snprintf(out, sizeof out, "%s/%ld/%d/%ld", Utf8(font.lfFaceName).c_str(), font.lfHeight,
-                  font.lfCharSet, font.lfWeight);
-    return out;
 }
 
 // The rectangle of a window in the client area of `form`, or on the screen.
@@ -139,15 +143,14 @@ int Tree(const char* title_utf8) {
     // Front to back.
     for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         const RECT r = PlaceIn(child, form);
-        DWORD_PTR check = 0;
-        SendMessageTimeoutW(child, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 5000, &check);
+        const DWORD_PTR check = Ask(child, BM_GETCHECK, 0, 0);
         std::printf(
             "control class=%s id=%d visible=%d check=%d style=0x%08lx exstyle=0x%08lx "
-            "rect=%ld,%ld,%ld,%ld font=%s text=%s\n",
+            "rect=%ld,%ld,%ld,%ld text=%s\n",
             ClassOf(child).c_str(), GetDlgCtrlID(child), IsWindowVisible(child) ? 1 : 0,
             static_cast<int>(check), static_cast<unsigned long>(GetWindowLongW(child, GWL_STYLE)),
             static_cast<unsigned long>(GetWindowLongW(child, GWL_EXSTYLE)), r.left, r.top, r.right,
-            r.bottom, FontOf(child).c_str(), TextOf(child).c_str());
+            r.bottom, TextOf(child).c_str());
     }
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
@@ -157,7 +160,7 @@ int Tree(const char* title_utf8) {
                     TextOf(info.hwndFocus).c_str());
     }
     EnumWindows(PrintOwned, reinterpret_cast<LPARAM>(form));
-    return 0;
+    return answered ? 0 : 3;
 }
 
 int Pixel(int x, int y) {
