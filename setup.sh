@@ -4,7 +4,8 @@
 #   ./setup.sh play [kestrafel|bindolay]   build and start a game (Kestrafel by default)
 #   ./setup.sh test                        build and run the whole test suite, then again
 #                                          under AddressSanitizer and UBSan, then the
-#                                          web pages' build and tests
+#                                          web pages' build and tests and the Windows
+#                                          build's under Wine
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -21,6 +22,7 @@ packages=(
     locales
     stress-ng
     emscripten googletest nodejs chromium firefox-esr webkit2gtk-driver
+    g++-mingw-w64-x86-64 wine wine64
 )
 # Debian's npm, unless the node in use brings its own (a nodejs package from elsewhere
 # holds npm and conflicts with Debian's).
@@ -100,6 +102,8 @@ case "${1:-play}" in
         # The pages: built with Emscripten, tested under node and in the browsers.
         (cd tests/runtime/web && npm ci --no-audit --no-fund)
         cmake --workflow --preset web
+        # Both programs for Windows, built with MinGW-w64, tested under Wine and packed.
+        cmake --workflow --preset windows
         # The Debian package, from its own build directory. Last, as the check installs
         # and removes the package when run as root.
         rm -f build-package/worblandex-games_*.deb

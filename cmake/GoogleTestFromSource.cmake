@@ -12,6 +12,9 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 # Single-threaded targets: GoogleTest then needs no thread library.
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 add_subdirectory(${GAMES_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+# Its sources are not held to this project's warnings.
+target_compile_options(gtest PRIVATE -w)
+target_compile_options(gtest_main PRIVATE -w)
 foreach(library gtest gtest_main)
     if(NOT TARGET GTest::${library})
         add_library(GTest::${library} ALIAS ${library})

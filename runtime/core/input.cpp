@@ -1,6 +1,7 @@
 #include "input.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "key_codes.h"
@@ -135,8 +136,8 @@ void Input::MoveInGroup(int step) {
     const auto here = std::find(group.begin(), group.end(), focus_);
     if (here == group.end())
         return;
-    const auto n = static_cast<long>(group.size());
-    const long next = ((here - group.begin()) + step + n) % n;
+    const auto n = static_cast<std::ptrdiff_t>(group.size());
+    const std::ptrdiff_t next = ((here - group.begin()) + step + n) % n;
     focus_ = group[static_cast<std::size_t>(next)];
     Activate(focus_);
 }

@@ -1,0 +1,45 @@
+// The player's input to the game window, taken in the message loop before any window
+// sees it, so that the runtime decides what a press, a release or a key does: a press
+// on a control's window reaches GameHost::Press at its place in twips before the
+// control's own handling, and what the runtime drops (under a message box) no control
+// sees. What the runtime passes on goes on to the control, for its own look (the
+// pressed button, the caret).
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+#include "runtime/core/game_host.h"
+
+namespace rt::win32 {
+
+class InputFilter {
+public:
+    // `dpi` gives the form's dpi now; `dropped_press` runs when a press is dropped
+    // because a message box is up; `dispatched` after input went on to a window.
+    InputFilter(GameHost& host, HWND form, std::function<unsigned()> dpi,
+                std::function<void()> dropped_press, std::function<void()> dispatched)
+        : host_(host),
+          form_(form),
+          dpi_(std::move(dpi)),
+          dropped_press_(std::move(dropped_press)),
+          dispatched_(std::move(dispatched)) {}
+
+    // True when the message has been dealt with (and must not be dispatched again).
+    bool Filter(MSG& msg);
+
+private:
+    bool OnMouse(MSG& msg);
+    bool OnKey(MSG& msg);
+    // Sends a message that the runtime passed on to its window.
+    bool Dispatch(MSG& msg);
+
+    GameHost& host_;
+    HWND form_;
+    std::function<unsigned()> dpi_;
+    std::function<void()> dropped_press_;
+    std::function<void()> dispatched_;
+};
+
+}  // namespace rt::win32

@@ -1,0 +1,32 @@
+// The thread's one message loop, which also waits for the clock: MsgWaitForMultipleObjectsEx
+// wakes on a window message or on the waitable timer, whichever comes first. A message
+// box runs the same loop nested, so ticks keep being taken (and held by GameHost) under it.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+
+#include "waitable_clock.h"
+
+namespace rt::win32 {
+
+class MessageLoop {
+public:
+    // `filter` sees each message before it is dispatched and returns true when it has
+    // dealt with it, so that it must not be dispatched.
+    MessageLoop(WaitableClock& clock, std::function<bool(MSG&)> filter)
+        : clock_(clock), filter_(std::move(filter)) {}
+
+    // Runs until `done` holds (nothing returned) or WM_QUIT comes (its exit code). A
+    // nested loop puts the WM_QUIT back, so that the loops around it end too.
+    std::optional<int> Run(const std::function<bool()>& done);
+
+private:
+    WaitableClock& clock_;
+    std::function<bool(MSG&)> filter_;
+    int depth_ = 0;
+};
+
+}  // namespace rt::win32

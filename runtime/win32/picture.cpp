@@ -1,0 +1,155 @@
+#include "picture.h"
+
+#include <objbase.h>
+#include <wincodec.h>
+
+#include "text.h"
+#include "units.h"
+
+namespace rt::win32 {
+
+namespace {
+
+template <typename T>
+struct ComPtr {
+    T* p = nullptr;
+    ~ComPtr() {
+        if (p)
+            p->Release();
+    }
+    T** operator&() { return &p; }
+    T* operator->() const { return p; }
+};
+
+// Decodes a JPEG held in the program's resources into a top-down 32-bit DIB.
+HBITMAP Decode(const std::wstring& resource, int& width, int& height) {
+    HRSRC found = FindResourceW(nullptr, resource.c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
+    if (!found)
+        return nullptr;
+    HGLOBAL loaded = LoadResource(nullptr, found);
+    const DWORD size = SizeofResource(nullptr, found);
+    auto* bytes = static_cast<BYTE*>(LockResource(loaded));
+    if (!bytes || size == 0)
+        return nullptr;
+
+    ComPtr<IWICImagingFactory> factory;
+    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IWICImagingFactory, reinterpret_cast<void**>(&factory))))
+        return nullptr;
+    ComPtr<IWICStream> stream;
+    ComPtr<IWICBitmapDecoder> decoder;
+    ComPtr<IWICBitmapFrameDecode> frame;
+    ComPtr<IWICBitmapSource> pixels;
+    if (FAILED(factory->CreateStream(&stream)) ||
+        FAILED(stream->InitializeFromMemory(bytes, size)) ||
+        FAILED(factory->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnDemand,
+                                                &decoder)) ||
+        FAILED(decoder->GetFrame(0, &frame)) ||
+        FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGR, frame.p, &pixels)))
+        return nullptr;
+    UINT w = 0, h = 0;
+    if (FAILED(pixels->GetSize(&w, &h)) || w == 0 || h == 0)
+        return nullptr;
+
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = static_cast<LONG>(w);
+    info.bmiHeader.biHeight = -static_cast<LONG>(h);  // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bitmap)
+        return nullptr;
+    const UINT stride = w * 4;
+    if (FAILED(pixels->CopyPixels(nullptr, stride, stride * h, static_cast<BYTE*>(bits)))) {
+        DeleteObject(bitmap);
+        return nullptr;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return bitmap;
+}
+
+}  // namespace
+
+int ArtScale(unsigned dpi) {
+    return dpi >= 144 ? 2 : 1;
+}
+
+Picture::Picture(std::string_view name) : given_name_(name) {
+    for (char c : name)
+        name_ += static_cast<wchar_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+}
+
+Picture::~Picture() {
+    if (decoding_.joinable())
+        decoding_.join();
+    for (Art& art : art_) {
+        if (art.bitmap)
+            DeleteObject(art.bitmap);
+    }
+}
+
+void Picture::DecodeInBackground(unsigned dpi) {
+    if (decoding_.joinable())
+        return;
+    const int scale = ArtScale(dpi);
+    Art& art = art_[scale - 1];
+    if (art.tried)
+        return;
+    art.tried = true;
+    const std::wstring resource = name_ + (scale == 2 ? L"_2X" : L"_1X");
+    decoding_ = std::thread([&art, resource] {
+        // The imaging component's factory is free-threaded; this thread joins the
+        // process's multithreaded apartment for as long as it decodes.
+        const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
+        art.bitmap = Decode(resource, art.width, art.height);
+        if (com)
+            CoUninitialize();
+    });
+}
+
+Picture::Art& Picture::ArtFor(unsigned dpi, int& scale) {
+    if (decoding_.joinable())
+        decoding_.join();
+    scale = ArtScale(dpi);
+    Art& art = art_[scale - 1];
+    if (!art.tried) {
+        art.tried = true;
+        art.bitmap = Decode(name_ + (scale == 2 ? L"_2X" : L"_1X"), art.width, art.height);
+    }
+    if (!art.bitmap && scale == 2)
+        return ArtFor(kBaseDpi, scale);  // no dense art: the 1x, scaled
+    return art;
+}
+
+bool Picture::Decodes(unsigned dpi) {
+    int scale = 1;
+    const Art& art = ArtFor(dpi, scale);
+    return art.bitmap && scale == ArtScale(dpi);
+}
+
+void Picture::Draw(HDC dc, int x, int y, unsigned dpi) {
+    int scale = 1;
+    const Art& art = ArtFor(dpi, scale);
+    if (!art.bitmap)
+        return;
+    // The natural size in logical pixels, at the window's dpi.
+    const int width = Scaled(art.width / scale, dpi);
+    const int height = Scaled(art.height / scale, dpi);
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, art.bitmap);
+    if (width == art.width && height == art.height) {
+        BitBlt(dc, x, y, width, height, source, 0, 0, SRCCOPY);
+    } else {
+        SetStretchBltMode(dc, HALFTONE);
+        SetBrushOrgEx(dc, 0, 0, nullptr);
+        StretchBlt(dc, x, y, width, height, source, 0, 0, art.width, art.height, SRCCOPY);
+    }
+    SelectObject(source, old);
+    DeleteDC(source);
+}
+
+}  // namespace rt::win32

@@ -1,0 +1,76 @@
+// The Windows host: the GameHost in one Win32 window. It puts together the game window
+// (form_window.h), the system's own controls (control_views.h), the clock on a
+// high-resolution waitable timer (waitable_clock.h), the message loop that waits on it
+// (message_loop.h), the input taken before the controls see it (input_filter.h) and the
+// message box (message_box.h); the runtime's rules all live in GameHost.
+#pragma once
+
+#include <memory>
+
+#include "control_views.h"
+#include "form_window.h"
+#include "input_filter.h"
+#include "message_box.h"
+#include "message_loop.h"
+#include "runtime/core/game_host.h"
+#include "waitable_clock.h"
+
+namespace rt::win32 {
+
+class Win32Host : public GameHost, private FormEvents {
+public:
+    explicit Win32Host(Random& random);
+    ~Win32Host() override;
+
+    // Runs the program's message loop until the window has gone; the exit status.
+    int Run();
+
+    HWND form() const { return form_ ? form_->hwnd() : nullptr; }
+    const WaitableClock& clock() const { return *clock_; }
+
+    void Present() override;
+
+private:
+    void BuildWindow() override;
+    void ShowWindow() override;
+    void ArmTimer(const Control& timer) override { clock_->Arm(timer.id(), timer.Interval()); }
+    void DisarmTimer(const Control& timer) override { clock_->Disarm(timer.id()); }
+    void RunMessageBox(std::string_view text) override;
+    void EndMessageBox() override;
+    void ShowFatal(std::string_view what) override;
+    // Shows a box and waits in the loop until it has gone.
+    void RunBox(std::string_view text, bool shown_hook);
+
+    // What the game window tells.
+    void PaintSurface(HDC dc, const RECT& area) override;
+    void CloseRequested() override { Close(); }
+    void DpiChanged() override;
+    void Activated() override;
+    HBRUSH ControlColours(HWND control, HDC dc) override { return views_->Colours(control, dc); }
+    void OwnLoopTick() override { clock_->DeliverDue(); }
+
+    bool Filter(MSG& msg);
+
+    std::unique_ptr<WaitableClock> clock_;
+    std::unique_ptr<FormWindow> form_;
+    std::unique_ptr<ControlViews> views_;
+    std::unique_ptr<InputFilter> input_;
+    std::unique_ptr<MessageLoop> loop_;
+    MessageBoxWindow* box_ = nullptr;
+    std::optional<int> quit_;
+};
+
+// What a program does once before its window: COM for the imaging component, and the
+// common controls of version 6 that the manifest asks for.
+class ProgramSession {
+public:
+    ProgramSession();
+    ~ProgramSession();
+    ProgramSession(const ProgramSession&) = delete;
+    ProgramSession& operator=(const ProgramSession&) = delete;
+
+private:
+    bool com_ = false;
+};
+
+}  // namespace rt::win32
