@@ -21,12 +21,16 @@ packages=(
     lintian man-db groff-base
     locales
     stress-ng
+)
+# What only the tests of the other hosts need: the web pages' build and browsers, the
+# Windows build and Wine.
+test_packages=(
     emscripten googletest nodejs chromium firefox-esr webkit2gtk-driver
     g++-mingw-w64-x86-64 wine wine64
 )
 # Debian's npm, unless the node in use brings its own (a nodejs package from elsewhere
 # holds npm and conflicts with Debian's).
-command -v npm >/dev/null || packages+=(npm)
+command -v npm >/dev/null || test_packages+=(npm)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -59,9 +63,10 @@ update_package_lists() {
     rm -f "$log"
 }
 
+# Installs those of the packages named that are missing.
 install_missing() {
     local missing=() p
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$p")
     done
@@ -86,13 +91,13 @@ build() {
 
 case "${1:-play}" in
     play)
-        install_missing
+        install_missing "${packages[@]}"
         build
         cmake --install build --prefix "$PWD/out" >/dev/null
         exec "out/bin/${2:-kestrafel}"
         ;;
     test)
-        install_missing
+        install_missing "${packages[@]}" "${test_packages[@]}"
         ensure_comma_locale
         build
         ctest --preset dev -j "$(nproc)"
