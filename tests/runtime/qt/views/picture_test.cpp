@@ -8,11 +8,11 @@
 #include <ostream>
 #include <string>
 
-#include "scaled_mole_window.h"
 #include "pixels.h"
 #include "runtime/qt/views/drawn_views.h"
 #include "runtime/qt/views/form_surface.h"
 #include "runtime/qt/views/picture.h"
+#include "scaled_mole_window.h"
 
 namespace hidpi_test {
 namespace {

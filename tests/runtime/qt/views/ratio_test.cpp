@@ -11,8 +11,8 @@
 #include <ostream>
 #include <string>
 
-#include "scaled_mole_window.h"
 #include "pixels.h"
+#include "scaled_mole_window.h"
 
 namespace hidpi_test {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "scaled_mole_window.h"
 #include "pixels.h"
+#include "scaled_mole_window.h"
 
 namespace hidpi_test {
 namespace {
