@@ -3,6 +3,7 @@
 #include "colours.h"
 #include "text.h"
 #include "units.h"
+#include "window_class.h"
 
 namespace rt::win32 {
 
@@ -47,15 +48,7 @@ LRESULT CALLBACK PictureProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
 }
 
 void RegisterPictureClass() {
-    static const bool registered = [] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = PictureProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.lpszClassName = kPictureClass;
-        return RegisterClassExW(&wc) != 0;
-    }();
+    static const bool registered = RegisterWindowClass(kPictureClass, PictureProc);
     (void)registered;
 }
 

@@ -2,6 +2,7 @@
 
 #include "text.h"
 #include "units.h"
+#include "window_class.h"
 
 namespace rt::win32 {
 
@@ -12,16 +13,9 @@ constexpr UINT_PTR kOwnLoopTimer = 1;
 constexpr int kIconResource = 1;
 
 void RegisterClassOnce(WNDPROC proc) {
-    static const bool registered = [proc] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = proc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(kIconResource));
-        wc.lpszClassName = kClassName;
-        return RegisterClassExW(&wc) != 0;
-    }();
+    static const bool registered =
+        RegisterWindowClass(kClassName, proc, nullptr,
+                            LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kIconResource)));
     (void)registered;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "units.h"
+#include "window_class.h"
 
 namespace rt::win32 {
 
@@ -79,16 +80,8 @@ LRESULT CALLBACK MessageBoxWindow::Proc(HWND hwnd, UINT message, WPARAM wparam, 
 
 MessageBoxWindow::MessageBoxWindow(HWND owner, const std::wstring& title, const std::wstring& text,
                                    unsigned dpi) {
-    static const bool registered = [] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = Proc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
-        wc.lpszClassName = kClassName;
-        return RegisterClassExW(&wc) != 0;
-    }();
+    static const bool registered =
+        RegisterWindowClass(kClassName, Proc, GetSysColorBrush(COLOR_WINDOW));
     (void)registered;
 
     NONCLIENTMETRICSW metrics{};
