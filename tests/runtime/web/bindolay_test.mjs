@@ -4,10 +4,9 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
-import {boxOf, clickOn, dialogOpen, dialogText, isHidden, kSpace, launch, openPage,
-        outsideRequests, shown, tick, windowTable} from './harness.mjs';
+import {boxOf, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces, isHidden, kSpace,
+        kTwips, launch, openPage, outsideRequests, shown, tick, windowTable} from './harness.mjs';
 
-const kTwips = 15;
 const kStep = 15;  // ms of one ball step
 let browser;
 before(async () => {
@@ -36,15 +35,7 @@ describe('Bindolay page', () => {
        async () => {
            const {page, requests} = await openPage(browser);
            const table = windowTable('bindolay');
-           for (const c of table.controls) {
-               const b = await boxOf(page, c.name);
-               assert.equal(b.hidden, !c.visible, c.name);
-               if (!c.visible)
-                   continue;
-               for (const side of ['left', 'top', 'width', 'height'])
-                   assert.ok(Math.abs(b[side] - c[side] / kTwips) < 0.02,
-                             `${c.name} ${side} ${b[side]} != ${c[side] / kTwips}`);
-           }
+           await expectControlsAtTheirPlaces(page, table);
            assert.equal(await page.title(), 'Bindolay by WORBLANDEX');
            assert.equal(await page.evaluate(() => document.activeElement.dataset.name),
                         'restart');

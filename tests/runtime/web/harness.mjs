@@ -2,6 +2,7 @@
 // the fake clock, the requests it makes, and input sent as the player's devices send it.
 //   node TEST.mjs --browser chromium|firefox --page PAGE.html --table window_table.js
 // Exits with 77 (skipped) when the browser or the node modules are missing.
+import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {existsSync, readFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
@@ -9,6 +10,8 @@ import {fileURLToPath, pathToFileURL} from 'node:url';
 import {parseArgs} from 'node:util';
 
 export const kSkipped = 77;
+// Twips per CSS pixel.
+export const kTwips = 15;
 const here = dirname(fileURLToPath(import.meta.url));
 
 export const options = parseArgs({
@@ -87,6 +90,20 @@ export function boxOf(page, name) {
         return {left: r.left - area.left, top: r.top - area.top, width: r.width,
                 height: r.height, hidden: e.hidden};
     }, name);
+}
+
+// Every control of the window table stands at its place and size, to a fiftieth of a CSS
+// pixel, and the hidden ones are hidden.
+export async function expectControlsAtTheirPlaces(page, table) {
+    for (const c of table.controls) {
+        const b = await boxOf(page, c.name);
+        assert.equal(b.hidden, !c.visible, c.name);
+        if (!c.visible)
+            continue;
+        for (const side of ['left', 'top', 'width', 'height'])
+            assert.ok(Math.abs(b[side] - c[side] / kTwips) < 0.02,
+                      `${c.name} ${side} ${b[side]} != ${c[side] / kTwips}`);
+    }
 }
 
 // A click of the mouse at a point of the client area, in CSS pixels.

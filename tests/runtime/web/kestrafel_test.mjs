@@ -3,10 +3,10 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
-import {boxOf, clickAt, clickOn, dialogOpen, dialogText, isHidden, jump, launch, openPage,
-        options, outsideRequests, shown, tick, windowTable} from './harness.mjs';
+import {boxOf, clickAt, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces, isHidden,
+        jump, kTwips, launch, openPage, options, outsideRequests, shown, tick,
+        windowTable} from './harness.mjs';
 
-const kTwips = 15;
 let browser;
 before(async () => {
     browser = await launch();
@@ -39,15 +39,7 @@ describe('Kestrafel page', () => {
                return [r.width, r.height];
            });
            assert.deepEqual(area, [table.width / kTwips, table.height / kTwips]);
-           for (const c of table.controls) {
-               const b = await boxOf(page, c.name);
-               assert.equal(b.hidden, !c.visible, c.name);
-               if (!c.visible)
-                   continue;
-               for (const side of ['left', 'top', 'width', 'height'])
-                   assert.ok(Math.abs(b[side] - c[side] / kTwips) < 0.02,
-                             `${c.name} ${side} ${b[side]} != ${c[side] / kTwips}`);
-           }
+           await expectControlsAtTheirPlaces(page, table);
            assert.equal(await page.title(), 'Kestrafel by WORBLANDEX');
            // The program icon, carried in the page, is its favicon.
            const icons = await page.evaluate(() => [...document.querySelectorAll('link[rel=icon]')]
