@@ -2,7 +2,8 @@
 """Puts one game's page together as a single HTML file that needs nothing beside it.
 
 The page holds its style, its script (the page's own scripts, then Emscripten's glue),
-the WebAssembly, the pictures at 1x and 2x and the icon, the binary parts as base64.
+the WebAssembly (gzipped), the pictures at 1x and 2x and the icon, the binary parts as
+base64.
 Its Content-Security-Policy allows exactly the page's own script and style, by their
 hashes, the WebAssembly compiled from the bytes in that script, and data: and blob:
 pictures within the page: no request can leave it.
@@ -12,6 +13,7 @@ The sizes of the parts are written beside the page (NAME.sizes.json) for the ben
 
 import argparse
 import base64
+import gzip
 import hashlib
 import json
 import pathlib
@@ -19,6 +21,15 @@ import pathlib
 
 def data_uri(path, media_type):
     return f"data:{media_type};base64,{base64.b64encode(path.read_bytes()).decode()}"
+
+
+def without_comment_lines(source):
+    """The page's own script without its whole-line // comments and indentation: the
+    page carries every byte, and the sources in the repository keep them."""
+    if any(line.count("`") % 2 for line in source.splitlines()):
+        raise SystemExit("a template literal over several lines would lose its indentation")
+    lines = (line.strip() for line in source.splitlines())
+    return "".join(line + "\n" for line in lines if line and not line.startswith("//"))
 
 
 def source_hash(text):
@@ -48,19 +59,15 @@ def main():
         f'<script type="application/octet-stream" id="art-{path.stem}">'
         f'{base64.b64encode(path.read_bytes()).decode()}</script>\n' for path in args.pictures)
 
-    # The WebAssembly rides in a data block that no engine runs or compiles as script, so
-    # the script parser never scans it; the page decodes it (a plain loop over atob's
-    # string: Uint8Array.from with a mapping function is several times slower) and hands
-    # the bytes to Emscripten, which would otherwise fetch its .wasm.
+    # The WebAssembly rides gzipped in a data block that no engine runs or compiles as
+    # script, so the script parser never scans it; the page's first script (program.js)
+    # compiles it from there.
+    wasm = gzip.compress(args.wasm.read_bytes(), compresslevel=9, mtime=0)
     wasm_block = ('<script type="application/octet-stream" id="program-wasm">'
-                  + base64.b64encode(args.wasm.read_bytes()).decode() + "</script>")
-    module_script = (
-        "var Module = {wasmBinary: ((text) => { const bytes = new Uint8Array(text.length); "
-        "for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i); return bytes; })"
-        "(atob(document.getElementById('program-wasm').textContent))};\n")
-    page_script = "".join(p.read_text() + "\n" for p in args.scripts)
+                  + base64.b64encode(wasm).decode() + "</script>")
+    page_script = "".join(without_comment_lines(p.read_text()) for p in args.scripts)
     glue = args.glue.read_text()
-    script = page_script + module_script + glue
+    script = page_script + glue
     style = args.style.read_text()
 
     policy = "; ".join([
@@ -87,7 +94,7 @@ def main():
     icon_bytes = len(icons)
     sizes = {
         "page": len(page.encode()),
-        "script": len((page_script + module_script + glue).encode()),
+        "script": len(script.encode()),
         "wasm": len(wasm_block.encode()),
         "art": len(art_blocks.encode()) + icon_bytes,
     }

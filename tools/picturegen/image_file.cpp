@@ -7,11 +7,13 @@
 
 namespace picturegen {
 
-bool WriteImage(const QImage& image, const QString& path, const char* format, int quality) {
+bool WriteImage(const QImage& image, const QString& path, const char* format, int quality,
+                bool optimize) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QImageWriter writer(path, format);
     if (quality >= 0)
         writer.setQuality(quality);
+    writer.setOptimizedWrite(optimize);
     if (!writer.write(image)) {
         std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path),
                      qPrintable(writer.errorString()));

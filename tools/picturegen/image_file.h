@@ -7,7 +7,10 @@
 namespace picturegen {
 
 // Writes `image` in `format` ("jpeg", "png"); `quality` < 0 keeps the writer's
-// default. Reports the file and its size, or the reason it failed.
-bool WriteImage(const QImage& image, const QString& path, const char* format, int quality);
+// default, and `optimize` has the writer compute its own coding tables for the image
+// (smaller JPEG files, the same pixels). Reports the file and its size, or the reason it
+// failed.
+bool WriteImage(const QImage& image, const QString& path, const char* format, int quality,
+                bool optimize = false);
 
 }  // namespace picturegen

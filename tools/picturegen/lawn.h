@@ -9,6 +9,11 @@ namespace picturegen {
 inline constexpr int kLawnWidth = 700;
 inline constexpr int kLawnHeight = 525;
 
+// The part of the lawn that the game's window shows, its client area, in logical pixels:
+// the rest lies beyond the window's right and bottom edges.
+inline constexpr int kLawnSeenWidth = 684;
+inline constexpr int kLawnSeenHeight = 420;
+
 // Draws the lawn at `pixel_ratio` device pixels per logical pixel (1 or 2), so
 // the image is kLawnWidth x kLawnHeight times that. Every ratio draws the same
 // blades at the same places; a higher one resolves them finer.

@@ -8,6 +8,10 @@
 //   molegame/assets/king.jpg    75 x 88 the same groundhog wearing a crown
 //   molegame/assets/<name>@2x.jpg   each of them drawn again at twice the size,
 //                               for screens with two device pixels per pixel
+//   molegame/assets/page/lawn.jpg, lawn@2x.jpg   the lawn for the web page: only the
+//                               part that the window shows, the 2x one at a lower quality
+//                               (its pixels are half the size), with optimised Huffman
+//                               tables, since the page carries both in its one file
 //   desktop/icons/app.ico       32x32 16 colours, 32x32 monochrome, 16x16 16 colours
 //   desktop/icons/hicolor/<N>x<N>/apps/app.png   N = 16, 32, 48, 64, 128, 256
 //
@@ -21,6 +25,7 @@
 #include <QGuiApplication>
 #include <QString>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "ico_writer.h"
@@ -58,6 +63,16 @@ int main(int argc, char** argv) {
                          ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio));
             ok &= WriteImage(picture.make(ratio), root.filePath(file), "jpeg", picture.quality);
         }
+    }
+
+    // The page's lawn: its 2x art is more than half of everything the page carries, and
+    // at twice the density its coding noise is half as large to the eye.
+    for (const auto& [ratio, quality] : {std::pair{1, 85}, std::pair{2, 55}}) {
+        const QImage seen = MakeLawn(ratio).copy(0, 0, kLawnSeenWidth * ratio,
+                                                 kLawnSeenHeight * ratio);
+        const QString file = ratio == 1 ? QStringLiteral("molegame/assets/page/lawn.jpg")
+                                        : QStringLiteral("molegame/assets/page/lawn@2x.jpg");
+        ok &= WriteImage(seen, root.filePath(file), "jpeg", quality, /*optimize=*/true);
     }
 
     const std::vector<IconBitmap> ico_images = {

@@ -65,6 +65,15 @@ var GamePage = (() => {
         return views.isTextBox(focused) && event.target === views.focusTarget(focused);
     }
 
+    // The page's focus onto the control that has the window's.
+    function followFocus() {
+        if (focused < 0)
+            return;
+        const target = views.focusTarget(focused);
+        if (document.activeElement !== target && !dialog.dialog.open)
+            target.focus({preventScroll: true});
+    }
+
     function listen() {
         const client = views.client;
         client.addEventListener('pointerdown', (event) => {
@@ -131,14 +140,14 @@ var GamePage = (() => {
             views.update(id, visible, left, top, caption, value),
         focus(id) {
             focused = id;
-            const target = views.focusTarget(id);
-            if (document.activeElement !== target && !dialog.dialog.open)
-                target.focus({preventScroll: true});
+            followFocus();
         },
         showWindow() {
-            views.show();
-            // The first frame with the window in it: what the load benchmark measures.
-            requestAnimationFrame(() => performance.mark('window-shown'));
+            views.show().then(() => {
+                followFocus();  // a hidden element takes no focus
+                // The first frame with the window in it: what the load benchmark measures.
+                requestAnimationFrame(() => performance.mark('window-shown'));
+            });
         },
         armTimer(id, interval) {
             held.delete(id);

@@ -191,8 +191,15 @@ var GameViews = (() => {
             return id >= 0 && this.controls.get(id).spec.kind === Kind.TextBox;
         }
 
+        // Shows the window once its background picture can be drawn, so that its first
+        // frame is the whole window: Firefox had not yet loaded the art of a data: URI
+        // in the frame after it was set. Resolves when it is shown.
         show() {
-            this.client.style.visibility = '';
+            const background = this.client.querySelector('img.background');
+            const ready = background ? background.decode().catch(() => {}) : Promise.resolve();
+            return ready.then(() => {
+                this.client.style.visibility = '';
+            });
         }
     }
 
