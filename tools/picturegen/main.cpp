@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
 
     // The page's lawn: its 2x art is more than half of everything the page carries, and
     // at twice the density its coding noise is half as large to the eye.
-    for (const auto& [ratio, quality] : {std::pair{1, 85}, std::pair{2, 55}}) {
+    for (const auto& [ratio, quality] : {std::pair{1, 85}, std::pair{2, 50}}) {
         const QImage seen =
             MakeLawn(ratio).copy(0, 0, kLawnSeenWidth * ratio, kLawnSeenHeight * ratio);
         const QString file = ratio == 1 ? QStringLiteral("molegame/assets/page/lawn.jpg")

@@ -44,10 +44,9 @@ var GameViews = (() => {
             client.style.visibility = 'hidden';
             if (picture) {
                 // Drawn once at the top-left corner at its natural size, clipped.
-                const img = document.createElement('img');
+                const img = GameArt.image(picture);
                 img.className = 'background';
                 img.alt = description;
-                GameArt.show(img, picture);
                 client.append(img);
             }
             this.root.append(client);
@@ -114,12 +113,11 @@ var GameViews = (() => {
                     return div;
                 }
                 case Kind.Picture: {
-                    const img = document.createElement('img');
+                    const img = GameArt.image(spec.picture);
                     img.className = 'picture';
                     img.alt = spec.description;
                     img.draggable = false;
                     img.style.background = colour(spec.back);
-                    GameArt.show(img, spec.picture);
                     return img;
                 }
                 default: {
@@ -191,13 +189,17 @@ var GameViews = (() => {
             return id >= 0 && this.controls.get(id).spec.kind === Kind.TextBox;
         }
 
-        // Shows the window once its background picture can be drawn, so that its first
-        // frame is the whole window: Firefox had not yet loaded the art of a data: URI
-        // in the frame after it was set. Resolves when it is shown.
+        // Shows the window once its background picture has loaded, so that its first
+        // frame is the whole window: Firefox had not yet loaded the art of a data: URI in
+        // the frame after it was set. Resolves when it is shown.
         show() {
             const background = this.client.querySelector('img.background');
-            const ready = background ? background.decode().catch(() => {}) : Promise.resolve();
-            return ready.then(() => {
+            const loaded = !background || background.complete ? Promise.resolve()
+                : new Promise((resolve) => {
+                    background.addEventListener('load', resolve, {once: true});
+                    background.addEventListener('error', resolve, {once: true});
+                });
+            return loaded.then(() => {
                 this.client.style.visibility = '';
             });
         }

@@ -59,6 +59,18 @@ export function windowTable(program) {
 
 const fakeClock = readFileSync(join(here, 'fake_clock.js'), 'utf8');
 
+// Installed before the page's scripts: records in window.firstShown, as the window first
+// becomes visible, whether its background picture had loaded by then, and its size.
+const firstShownRecorder = `new MutationObserver((changes, observer) => {
+    const client = document.getElementById('window');
+    if (!client || client.style.visibility !== '')
+        return;
+    observer.disconnect();
+    const back = client.querySelector('img.background');
+    window.firstShown = back && {loaded: back.complete && back.naturalWidth > 0,
+                                 width: back.width, height: back.height};
+}).observe(document, {subtree: true, attributes: true, attributeFilter: ['style']});`;
+
 // The page in a fresh tab at the device pixel ratio, with the fake clock (unless
 // realClock), once the program has shown its window. Every request it makes is in
 // `requests`.
@@ -69,6 +81,7 @@ export async function openPage(browser, {ratio = 1, realClock = false} = {}) {
     page.on('request', (request) => requests.push(request.url()));
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
+    await page.evaluateOnNewDocument(firstShownRecorder);
     if (!realClock)
         await page.evaluateOnNewDocument(fakeClock);
     await page.goto(pathToFileURL(options.page).href);
@@ -141,8 +154,8 @@ export const dialogText = (page) =>
 // The space bar by the name each engine knows it by.
 export const kSpace = ' ';
 
-// Requests beyond the page itself and the pictures inside it.
+// Requests beyond the page itself and the pictures inside it (data: and blob: URLs).
 export function outsideRequests(requests) {
     const self = pathToFileURL(options.page).href;
-    return requests.filter((url) => url !== self && !url.startsWith('data:'));
+    return requests.filter((url) => url !== self && !/^(data|blob):/.test(url));
 }

@@ -198,6 +198,18 @@ describe('Kestrafel page', () => {
         await page.close();
     });
 
+    it('shows its window first with the lawn loaded and covering it, at ratio 1 and 2',
+       async () => {
+           const table = windowTable('kestrafel');
+           for (const ratio of [1, 2]) {
+               const {page} = await openPage(browser, {ratio});
+               assert.deepEqual(await page.evaluate(() => window.firstShown),
+                                {loaded: true, width: table.width / kTwips,
+                                 height: table.height / kTwips}, `ratio ${ratio}`);
+               await page.close();
+           }
+       });
+
     it('shows the 2x art at device pixel ratio 2 and the 1x art at ratio 1', async () => {
         for (const ratio of [1, 2]) {
             const {page} = await openPage(browser, {ratio});
@@ -205,9 +217,9 @@ describe('Kestrafel page', () => {
             await tickUntilShown(page, 'dishutupian', 800);
             const art = await page.evaluate(() => ({
                 lawn: document.querySelector('img.background').currentSrc ===
-                      GameArt.uriOf('lawn', true),
+                      GameArt.urlOf('lawn', true),
                 mole: document.querySelector('[data-name="dishutupian"]').currentSrc ===
-                      GameArt.uriOf('mole', true),
+                      GameArt.urlOf('mole', true),
             }));
             assert.deepEqual(art, {lawn: ratio === 2, mole: ratio === 2}, `ratio ${ratio}`);
             await page.close();
@@ -221,11 +233,11 @@ describe('Kestrafel page', () => {
            const {page} = await openPage(browser);
            const lawnIsHigh = () => page.evaluate(() =>
                document.querySelector('img.background').currentSrc ===
-               GameArt.uriOf('lawn', true));
+               GameArt.urlOf('lawn', true));
            assert.equal(await lawnIsHigh(), false);
            await page.setViewport({width: 900, height: 600, deviceScaleFactor: 2});
            await page.waitForFunction(() => document.querySelector('img.background').currentSrc ===
-                                            GameArt.uriOf('lawn', true), {timeout: 30000});
+                                            GameArt.urlOf('lawn', true), {timeout: 30000});
            const b = await boxOf(page, 'start');
            assert.deepEqual([b.left, b.top], [184, 152]);
            await page.close();

@@ -122,7 +122,7 @@ async function checkPlacesAndRequests(program) {
         writeFileSync(join(options.shots, `webkit-${program}.png`), Buffer.from(png, 'base64'));
     }
     const fetched = await run(`return performance.getEntriesByType('resource')
-        .map((e) => e.name).filter((n) => !n.startsWith('data:'));`);
+        .map((e) => e.name).filter((n) => !/^(data|blob):/.test(n));`);
     assert.deepEqual(fetched, []);
 }
 
