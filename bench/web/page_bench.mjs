@@ -58,6 +58,38 @@ function floorPage(gamePath, body) {
     return path;
 }
 
+// The game's window as its page first shows it, as a page of the same size that has its
+// elements in its HTML and no program: how much of the first frame is the window's own
+// elements (their layout, fonts and pictures) rather than the program that makes them.
+async function elementsPage(browser, gamePath) {
+    const page = await browser.newPage();
+    await page.goto(pathToFileURL(gamePath).href);
+    await page.waitForFunction(() => performance.getEntriesByName('window-shown').length > 0,
+                               {timeout: 60000});
+    const body = await page.evaluate(() => {
+        for (const img of document.querySelectorAll('#desktop img')) {
+            img.src = img.currentSrc;
+            img.removeAttribute('srcset');
+        }
+        return document.getElementById('desktop').outerHTML;
+    });
+    await page.close();
+    const html = readFileSync(gamePath, 'utf8');
+    const style = /<style>([\s\S]*?)<\/style>/.exec(html)[1];
+    const script = "requestAnimationFrame(() => performance.mark('window-shown'));";
+    const crypto = require('node:crypto');
+    const hash = (text) => `'sha256-${crypto.createHash('sha256').update(text).digest('base64')}'`;
+    const policy = policyOf(gamePath).replace(/script-src [^;]*/, `script-src ${hash(script)}`);
+    let elements = `<!DOCTYPE html><html lang="zh-Hans"><head><meta charset="utf-8"><meta ` +
+        `http-equiv="Content-Security-Policy" content="${policy}"><style>${style}</style>` +
+        `</head><body>${body}<script>${script}</script></body></html>`;
+    const size = Buffer.byteLength(html);
+    elements += `<!--${'x'.repeat(Math.max(0, size - Buffer.byteLength(elements) - 7))}-->`;
+    const path = join(mkdtempSync(join(tmpdir(), 'elements-')), 'elements.html');
+    writeFileSync(path, elements);
+    return path;
+}
+
 const kLabelFloor = `const d = document.createElement('div'); d.className = 'song';
 d.textContent = 'Score：'; document.body.append(d);
 requestAnimationFrame(() => performance.mark('window-shown'));`;
@@ -89,15 +121,19 @@ async function load() {
         const browser = await launch(engine);
         for (const {name, path} of pages) {
             const floor = floorPage(path, kLabelFloor);
-            const game = [], base = [];
-            for (let i = 0; i < runs; ++i) {  // alternating, so that drift hits both
+            const elements = await elementsPage(browser, path);
+            const game = [], base = [], own = [];
+            for (let i = 0; i < runs; ++i) {  // alternating, so that drift hits all three
                 game.push(await loadOnce(browser, path));
                 base.push(await loadOnce(browser, floor));
+                own.push(await loadOnce(browser, elements));
             }
             const ratio = median(game) / median(base);
             console.log(`${engine.padEnd(8)} ${name.padEnd(9)} first frame ${median(game).toFixed(1)} ms,` +
                         ` floor ${median(base).toFixed(1)} ms, ratio x${ratio.toFixed(2)}` +
-                        `${ratio > 1.3 ? '  ! above x1.3' : ''}  (median of ${runs})`);
+                        `${ratio > 1.3 ? '  ! above x1.3' : ''};  its elements without the` +
+                        ` program ${median(own).toFixed(1)} ms, x${(median(own) / median(base)).toFixed(2)}` +
+                        `  (median of ${runs})`);
         }
         await browser.close();
     }

@@ -65,9 +65,13 @@ var GamePage = (() => {
         return views.isTextBox(focused) && event.target === views.focusTarget(focused);
     }
 
-    // The page's focus onto the control that has the window's.
+    let shown = false;       // whether the window is on the page yet
+
+    // The page's focus onto the control that has the window's. Not before the window
+    // shows: a hidden element takes no focus, and asking would only make the browser
+    // lay out the page once more before its first frame.
     function followFocus() {
-        if (focused < 0)
+        if (focused < 0 || !shown)
             return;
         const target = views.focusTarget(focused);
         if (document.activeElement !== target && !dialog.dialog.open)
@@ -144,7 +148,8 @@ var GamePage = (() => {
         },
         showWindow() {
             views.show().then(() => {
-                followFocus();  // a hidden element takes no focus
+                shown = true;
+                followFocus();
                 // The first frame with the window in it: what the load benchmark measures.
                 requestAnimationFrame(() => performance.mark('window-shown'));
             });
