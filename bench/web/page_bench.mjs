@@ -1,7 +1,8 @@
 // Benchmarks of the game pages; they print figures and assert nothing.
 //   node bench/web/page_bench.mjs size      BUILD         the parts of each page, KiB
 //   node bench/web/page_bench.mjs load      BUILD [RUNS]  navigation to the window's first
-//                                                         frame, against a floor page
+//                                                         frame and first paint, against a
+//                                                         floor page
 //   node bench/web/page_bench.mjs countdown BUILD         a real 60 s game against 60 s
 //   node bench/web/page_bench.mjs cpu       BUILD [SECONDS] CPU with the ball moving,
 //                                                         against a floor page
@@ -79,7 +80,9 @@ async function elementsPage(browser, gamePath) {
     const script = "requestAnimationFrame(() => performance.mark('window-shown'));";
     const crypto = require('node:crypto');
     const hash = (text) => `'sha256-${crypto.createHash('sha256').update(text).digest('base64')}'`;
-    const policy = policyOf(gamePath).replace(/script-src [^;]*/, `script-src ${hash(script)}`);
+    // The elements carry their places in style attributes, which the policy allows here.
+    const policy = policyOf(gamePath).replace(/script-src [^;]*/, `script-src ${hash(script)}`)
+        .replace(/style-src [^;]*/, "style-src 'unsafe-inline'");
     let elements = `<!DOCTYPE html><html lang="zh-Hans"><head><meta charset="utf-8"><meta ` +
         `http-equiv="Content-Security-Policy" content="${policy}"><style>${style}</style>` +
         `</head><body>${body}<script>${script}</script></body></html>`;
@@ -104,15 +107,18 @@ async function size() {
     }
 }
 
-// Milliseconds from navigation to the frame with the window (or the floor's label).
+// Milliseconds from navigation to the frame with the window (or the floor's label), as
+// the page marks it when the frame begins, and to the browser's first contentful paint,
+// when that frame's pixels are on the screen.
 async function loadOnce(browser, path) {
     const page = await browser.newPage();
     await page.goto(pathToFileURL(path).href);
-    await page.waitForFunction(() => performance.getEntriesByName('window-shown').length > 0,
-                               {timeout: 60000});
-    const ms = await page.evaluate(() => performance.getEntriesByName('window-shown')[0].startTime);
+    const entry = (name) => page.waitForFunction(
+        (n) => performance.getEntriesByName(n)[0]?.startTime, {timeout: 60000}, name)
+        .then((handle) => handle.jsonValue());
+    const times = {frame: await entry('window-shown'), paint: await entry('first-contentful-paint')};
     await page.close();
-    return ms;
+    return times;
 }
 
 async function load() {
@@ -128,12 +134,13 @@ async function load() {
                 base.push(await loadOnce(browser, floor));
                 own.push(await loadOnce(browser, elements));
             }
-            const ratio = median(game) / median(base);
-            console.log(`${engine.padEnd(8)} ${name.padEnd(9)} first frame ${median(game).toFixed(1)} ms,` +
-                        ` floor ${median(base).toFixed(1)} ms, ratio x${ratio.toFixed(2)}` +
-                        `${ratio > 1.3 ? '  ! above x1.3' : ''};  its elements without the` +
-                        ` program ${median(own).toFixed(1)} ms, x${(median(own) / median(base)).toFixed(2)}` +
-                        `  (median of ${runs})`);
+            for (const what of ['frame', 'paint']) {
+                const [g, b, o] = [game, base, own].map((runs) => median(runs.map((t) => t[what])));
+                console.log(`${engine.padEnd(8)} ${name.padEnd(9)} ${what.padEnd(5)} ` +
+                            `${g.toFixed(1)} ms, floor ${b.toFixed(1)} ms, x${(g / b).toFixed(2)}` +
+                            `${g / b > 1.3 ? ' !' : '  '}  the window's elements without the ` +
+                            `program ${o.toFixed(1)} ms, x${(o / b).toFixed(2)}`);
+            }
         }
         await browser.close();
     }

@@ -44,6 +44,8 @@ def main():
     parser.add_argument("--scripts", type=pathlib.Path, nargs="+", required=True)
     parser.add_argument("--glue", type=pathlib.Path, required=True)
     parser.add_argument("--wasm", type=pathlib.Path, required=True)
+    parser.add_argument("--opening", type=pathlib.Path, required=True,
+                        help="how the program draws its window as it opens (JSON)")
     parser.add_argument("--pictures", type=pathlib.Path, nargs="*", default=[],
                         help="NAME.jpg and NAME@2x.jpg of each picture (JPEG)")
     parser.add_argument("--icons", type=pathlib.Path, nargs="*", default=[],
@@ -65,6 +67,12 @@ def main():
     wasm = gzip.compress(args.wasm.read_bytes(), compresslevel=9, mtime=0)
     wasm_block = ('<script type="application/octet-stream" id="program-wasm">'
                   + base64.b64encode(wasm).decode() + "</script>")
+    # How the program draws its window as it opens, which the page replays at once; as
+    # JSON in a data block, with no "<" that could end the block early.
+    opening = json.dumps(json.loads(args.opening.read_text()), ensure_ascii=False)
+    opening_block = ('<script type="application/json" id="window-opening">'
+                     + opening.replace("<", "\\u003c") + "</script>\n")
+
     page_script = "".join(without_comment_lines(p.read_text()) for p in args.scripts)
     glue = args.glue.read_text()
     script = page_script + glue
@@ -87,7 +95,7 @@ def main():
                        "@STYLE@": style}.items():
         page = page.replace(key, value)
     # Last: the art, the WebAssembly and the script must not be searched for placeholders.
-    page = page.replace("@ART@", art_blocks).replace("@WASM@", wasm_block)
+    page = page.replace("@ART@", art_blocks + opening_block).replace("@WASM@", wasm_block)
     page = page.replace("@SCRIPT@", script)
     args.out.write_text(page)
 
@@ -97,8 +105,10 @@ def main():
         "script": len(script.encode()),
         "wasm": len(wasm_block.encode()),
         "art": len(art_blocks.encode()) + icon_bytes,
+        "opening": len(opening_block.encode()),
     }
-    sizes["rest"] = sizes["page"] - sizes["script"] - sizes["wasm"] - sizes["art"]
+    sizes["rest"] = (sizes["page"] - sizes["script"] - sizes["wasm"] - sizes["art"]
+                     - sizes["opening"])
     args.out.with_suffix(".sizes.json").write_text(json.dumps(sizes) + "\n")
 
 

@@ -4,6 +4,11 @@
 // elements follow. A call that shows the message box returns a Promise (Asyncify); until
 // it settles the program is busy in that box: input is dropped, and a timer's tick that
 // falls due is held, once per timer, and delivered after it.
+//
+// The window is drawn as the page's script starts, from a recording of how the program
+// draws it as it opens (make_page.py), before the WebAssembly has compiled. The program
+// then draws it again: the window and its controls, which come from its build, are already
+// there, and its updates and focus bring any difference. Input before it runs is dropped.
 'use strict';
 
 var GamePage = (() => {
@@ -13,6 +18,10 @@ var GamePage = (() => {
     let views = null;
     let dialog = null;
     let schedule = null;
+    let running = false;     // whether the program has started
+    let drawn = false;       // whether the window was drawn from the recorded opening
+    let showing = false;     // whether the window has been asked to show
+    let shown = false;       // whether it is on the page yet
     let busy = false;
     let stopped = false;
     const held = new Set();  // timer ids in the order their ticks fell due
@@ -21,7 +30,7 @@ var GamePage = (() => {
 
     // One event into the program. Returns its result, or Dropped while a box is up.
     function enter(name, types, args) {
-        if (busy || stopped)
+        if (!running || busy || stopped)
             return Result.Dropped;
         const result = Module.ccall(name, 'number', types, args);
         if (result instanceof Promise) {
@@ -64,8 +73,6 @@ var GamePage = (() => {
     function mayKeepDefault(event) {
         return views.isTextBox(focused) && event.target === views.focusTarget(focused);
     }
-
-    let shown = false;       // whether the window is on the page yet
 
     // The page's focus onto the control that has the window's. Not before the window
     // shows: a hidden element takes no focus, and asking would only make the browser
@@ -130,7 +137,8 @@ var GamePage = (() => {
         window.addEventListener('keyup', () => enter('game_other', [], []), true);
     }
 
-    return {
+    // Drawing the window, for the program and for the recording of its opening alike.
+    const draw = {
         beginWindow(caption, width, height, back, picture, description) {
             const root = document.getElementById('desktop');
             views = new GameViews.Views(root);
@@ -147,6 +155,9 @@ var GamePage = (() => {
             followFocus();
         },
         showWindow() {
+            if (showing)
+                return;
+            showing = true;
             views.show().then(() => {
                 shown = true;
                 followFocus();
@@ -154,6 +165,28 @@ var GamePage = (() => {
                 requestAnimationFrame(() => performance.mark('window-shown'));
             });
         },
+    };
+
+    const opening = document.getElementById('window-opening');
+    if (opening) {
+        for (const [name, ...args] of JSON.parse(opening.textContent))
+            draw[name](...args);
+        drawn = true;
+    }
+
+    return {
+        beginWindow(...args) {
+            running = true;
+            if (!drawn)
+                draw.beginWindow(...args);
+        },
+        addControl(spec) {
+            if (!drawn)
+                draw.addControl(spec);
+        },
+        update: draw.update,
+        focus: draw.focus,
+        showWindow: draw.showWindow,
         armTimer(id, interval) {
             held.delete(id);
             schedule.arm(id, interval);

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
-import {boxOf, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces, isHidden, kSpace,
+import {boxOf, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces, expectWindowBeforeTheProgram, isHidden, kSpace,
         kTwips, launch, openPage, outsideRequests, shown, tick, windowTable} from './harness.mjs';
 
 const kStep = 15;  // ms of one ball step
@@ -31,6 +31,12 @@ async function playFirstGame(page) {
 }
 
 describe('Bindolay page', () => {
+    it('draws its window before the program runs, and the program takes it over',
+       async () => {
+           await expectWindowBeforeTheProgram(browser, windowTable('bindolay'), 'restart',
+                                              'restart');
+       });
+
     it('places every control at its designed place and size, and hides the hidden ones',
        async () => {
            const {page, requests} = await openPage(browser);

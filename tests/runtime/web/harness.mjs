@@ -71,10 +71,13 @@ const firstShownRecorder = `new MutationObserver((changes, observer) => {
                                  width: back.width, height: back.height};
 }).observe(document, {subtree: true, attributes: true, attributeFilter: ['style']});`;
 
+// Keeps the page's program from ever starting: its WebAssembly never instantiates.
+const programHeld = 'WebAssembly.instantiate = () => new Promise(() => {});';
+
 // The page in a fresh tab at the device pixel ratio, with the fake clock (unless
-// realClock), once the program has shown its window. Every request it makes is in
-// `requests`.
-export async function openPage(browser, {ratio = 1, realClock = false} = {}) {
+// realClock), once its window shows. Every request it makes is in `requests`. With
+// holdProgram, the program never starts.
+export async function openPage(browser, {ratio = 1, realClock = false, holdProgram = false} = {}) {
     const page = await browser.newPage();
     await page.setViewport({width: 900, height: 600, deviceScaleFactor: ratio});
     const requests = [];
@@ -82,6 +85,8 @@ export async function openPage(browser, {ratio = 1, realClock = false} = {}) {
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
     await page.evaluateOnNewDocument(firstShownRecorder);
+    if (holdProgram)
+        await page.evaluateOnNewDocument(programHeld);
     if (!realClock)
         await page.evaluateOnNewDocument(fakeClock);
     await page.goto(pathToFileURL(options.page).href);
@@ -117,6 +122,28 @@ export async function expectControlsAtTheirPlaces(page, table) {
             assert.ok(Math.abs(b[side] - c[side] / kTwips) < 0.02,
                       `${c.name} ${side} ${b[side]} != ${c[side] / kTwips}`);
     }
+}
+
+// The window as the page draws it before its program has started: every control in
+// place, the focus where the program puts it, and input dropped until the program runs;
+// then, once it runs, the program has taken over those elements rather than adding its own.
+export async function expectWindowBeforeTheProgram(browser, table, focused, clicked) {
+    const held = await openPage(browser, {holdProgram: true});
+    await expectControlsAtTheirPlaces(held.page, table);
+    assert.equal(await held.page.evaluate(() => document.activeElement.dataset.name), focused);
+    const before = await held.page.evaluate(() => document.getElementById('window').innerHTML);
+    await clickOn(held.page, clicked);
+    await held.page.keyboard.press(' ');
+    assert.equal(await held.page.evaluate(() => document.getElementById('window').innerHTML),
+                 before);
+    assert.deepEqual(held.errors, []);
+    await held.page.close();
+
+    const {page} = await openPage(browser);
+    assert.deepEqual(await page.evaluate(() => [document.querySelectorAll('#window').length,
+                                                document.querySelectorAll('.control').length]),
+                     [1, table.controls.length]);
+    await page.close();
 }
 
 // A click of the mouse at a point of the client area, in CSS pixels.

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
-import {boxOf, clickAt, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces, isHidden,
+import {boxOf, clickAt, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces, expectWindowBeforeTheProgram, isHidden,
         jump, kTwips, launch, openPage, options, outsideRequests, shown, tick,
         windowTable} from './harness.mjs';
 
@@ -30,6 +30,12 @@ async function startGame(page) {
 }
 
 describe('Kestrafel page', () => {
+    it('draws its window before the program runs, and the program takes it over',
+       async () => {
+           await expectWindowBeforeTheProgram(browser, windowTable('kestrafel'), 'xianshicishu',
+                                              'start');
+       });
+
     it('places every control at its designed place and size, and hides the hidden ones',
        async () => {
            const {page} = await openPage(browser);
