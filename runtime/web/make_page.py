@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Puts one game's page together as a single HTML file that needs nothing beside it.
 
-The page holds its style, its script (the page's own scripts, then Emscripten's glue),
-the WebAssembly (gzipped), the pictures at 1x and 2x and the icon, the binary parts as
-base64.
-Its Content-Security-Policy allows exactly the page's own script and style, by their
-hashes, the WebAssembly compiled from the bytes in that script, and data: and blob:
+The page holds its style, its scripts (the page's own, which draw the window, then the
+program's with Emscripten's glue), the WebAssembly (gzipped), how the program draws its
+window as it opens, the pictures at 1x and 2x and the icon, the binary parts as base64.
+Its Content-Security-Policy allows exactly the page's own scripts and style, by their
+hashes, the WebAssembly compiled from the bytes in the page, and data: and blob:
 pictures within the page: no request can leave it.
 
 The sizes of the parts are written beside the page (NAME.sizes.json) for the benchmarks.
@@ -41,7 +41,10 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--template", type=pathlib.Path, required=True)
     parser.add_argument("--style", type=pathlib.Path, required=True)
-    parser.add_argument("--scripts", type=pathlib.Path, nargs="+", required=True)
+    parser.add_argument("--scripts", type=pathlib.Path, nargs="+", required=True,
+                        help="the scripts that draw the window, after the pictures")
+    parser.add_argument("--program-scripts", type=pathlib.Path, nargs="+", required=True,
+                        help="the scripts that load the program, before the glue")
     parser.add_argument("--glue", type=pathlib.Path, required=True)
     parser.add_argument("--wasm", type=pathlib.Path, required=True)
     parser.add_argument("--opening", type=pathlib.Path, required=True,
@@ -62,8 +65,8 @@ def main():
         f'{base64.b64encode(path.read_bytes()).decode()}</script>\n' for path in args.pictures)
 
     # The WebAssembly rides gzipped in a data block that no engine runs or compiles as
-    # script, so the script parser never scans it; the page's first script (program.js)
-    # compiles it from there.
+    # script, so the script parser never scans it, after the script that draws the window:
+    # the program's script (program.js, then the glue) compiles it from there.
     wasm = gzip.compress(args.wasm.read_bytes(), compresslevel=9, mtime=0)
     wasm_block = ('<script type="application/octet-stream" id="program-wasm">'
                   + base64.b64encode(wasm).decode() + "</script>")
@@ -75,12 +78,13 @@ def main():
 
     page_script = "".join(without_comment_lines(p.read_text()) for p in args.scripts)
     glue = args.glue.read_text()
-    script = page_script + glue
+    program_script = "".join(without_comment_lines(p.read_text()) for p in args.program_scripts)
+    program_script += glue
     style = args.style.read_text()
 
     policy = "; ".join([
         "default-src 'none'",
-        f"script-src {source_hash(script)} 'wasm-unsafe-eval'",
+        f"script-src {source_hash(page_script)} {source_hash(program_script)} 'wasm-unsafe-eval'",
         f"style-src {source_hash(style)}",
         "img-src data: blob:",
         "base-uri 'none'",
@@ -96,13 +100,13 @@ def main():
         page = page.replace(key, value)
     # Last: the art, the WebAssembly and the script must not be searched for placeholders.
     page = page.replace("@ART@", art_blocks + opening_block).replace("@WASM@", wasm_block)
-    page = page.replace("@SCRIPT@", script)
+    page = page.replace("@SCRIPT@", page_script).replace("@PROGRAM_SCRIPT@", program_script)
     args.out.write_text(page)
 
     icon_bytes = len(icons)
     sizes = {
         "page": len(page.encode()),
-        "script": len(script.encode()),
+        "script": len((page_script + program_script).encode()),
         "wasm": len(wasm_block.encode()),
         "art": len(art_blocks.encode()) + icon_bytes,
         "opening": len(opening_block.encode()),

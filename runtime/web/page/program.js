@@ -1,7 +1,7 @@
-// The program's WebAssembly, from the page's gzipped data block of it. This script runs
-// first: the compilation, streamed through the browser's own gunzip, goes on beside the
-// rest of the page's script, and Emscripten's glue instantiates the compiled module
-// instead of fetching a .wasm.
+// The program's WebAssembly, from the page's gzipped data block of it, which comes after
+// the script that draws the window. Its compilation is streamed through the browser's own
+// gunzip, and Emscripten's glue instantiates the compiled module instead of fetching a
+// .wasm.
 'use strict';
 
 var GameProgram = (() => {
