@@ -39,11 +39,15 @@ function policyOf(path) {
 
 // A floor page: the same policy (for its own script and style), one label "Score：" in
 // the Song face, marked as shown in its first frame as the game marks its window, and
-// padded to the game page's size.
-function floorPage(gamePath, body) {
+// padded to the game page's size. With a picture (a data: URI), the label stands on it,
+// as Kestrafel's do on its lawn: the picture floor, what any page that shows that
+// picture pays for.
+function floorPage(gamePath, body, picture = null) {
     const style = 'body{margin:0;display:grid;place-items:center;height:100vh}' +
         '.song{font-family:SimSun,"宋体",NSimSun,"Songti SC",STSong,"AR PL UMing CN",' +
-        '"Noto Serif CJK SC",serif;font-size:18pt}';
+        '"Noto Serif CJK SC",serif;font-size:18pt;position:relative}' +
+        'img{position:absolute}';
+    const art = picture ? `<img alt="" src="${picture}">` : '';
     const crypto = require('node:crypto');
     const hash = (text) => `'sha256-${crypto.createHash('sha256').update(text).digest('base64')}'`;
     const policy = policyOf(gamePath)
@@ -51,7 +55,7 @@ function floorPage(gamePath, body) {
         .replace(/style-src [^;]*/, `style-src ${hash(style)}`);
     let html = `<!DOCTYPE html><html><head><meta charset="utf-8"><meta http-equiv=` +
         `"Content-Security-Policy" content="${policy}"><style>${style}</style></head><body>` +
-        `<script>${body}</script></body></html>`;
+        `${art}<script>${body}</script></body></html>`;
     const size = readFileSync(gamePath).length;
     html += `<!--${'x'.repeat(Math.max(0, size - Buffer.byteLength(html) - 7))}-->`;
     const path = join(mkdtempSync(join(tmpdir(), 'floor-')), 'floor.html');
@@ -128,18 +132,27 @@ async function load() {
         for (const {name, path} of pages) {
             const floor = floorPage(path, kLabelFloor);
             const elements = await elementsPage(browser, path);
-            const game = [], base = [], own = [];
-            for (let i = 0; i < runs; ++i) {  // alternating, so that drift hits all three
+            const lawn = /id="art-lawn">([^<]*)</.exec(readFileSync(path, 'utf8'));
+            const pictureFloor =
+                lawn && floorPage(path, kLabelFloor, `data:image/jpeg;base64,${lawn[1]}`);
+            const game = [], base = [], own = [], pictured = [];
+            for (let i = 0; i < runs; ++i) {  // alternating, so that drift hits them all
                 game.push(await loadOnce(browser, path));
                 base.push(await loadOnce(browser, floor));
                 own.push(await loadOnce(browser, elements));
+                if (pictureFloor)
+                    pictured.push(await loadOnce(browser, pictureFloor));
             }
             for (const what of ['frame', 'paint']) {
-                const [g, b, o] = [game, base, own].map((runs) => median(runs.map((t) => t[what])));
+                const of = (runs) => median(runs.map((t) => t[what]));
+                const [g, b, o] = [game, base, own].map(of);
+                const p = pictureFloor && of(pictured);
                 console.log(`${engine.padEnd(8)} ${name.padEnd(9)} ${what.padEnd(5)} ` +
                             `${g.toFixed(1)} ms, floor ${b.toFixed(1)} ms, x${(g / b).toFixed(2)}` +
                             `${g / b > 1.3 ? ' !' : '  '}  the window's elements without the ` +
-                            `program ${o.toFixed(1)} ms, x${(o / b).toFixed(2)}`);
+                            `program ${o.toFixed(1)} ms, x${(o / b).toFixed(2)}` +
+                            (p ? `;  picture floor ${p.toFixed(1)} ms, game x${(g / p).toFixed(2)}`
+                               : ''));
             }
         }
         await browser.close();
