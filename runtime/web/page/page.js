@@ -28,7 +28,8 @@ var GamePage = (() => {
     let focused = -1;        // the window's focus as the program last gave it
     let pressing = false;
 
-    // One event into the program. Returns its result, or Dropped while a box is up.
+    // One event into the program. Returns its result, or Dropped before the program runs
+    // and while a box is up.
     function enter(name, types, args) {
         if (!running || busy || stopped)
             return Result.Dropped;
