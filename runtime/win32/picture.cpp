@@ -39,13 +39,17 @@ HBITMAP Decode(const std::wstring& resource, int& width, int& height) {
     ComPtr<IWICStream> stream;
     ComPtr<IWICBitmapDecoder> decoder;
     ComPtr<IWICBitmapFrameDecode> frame;
-    ComPtr<IWICBitmapSource> pixels;
+    // The factory's converter rather than WICConvertBitmapSource, so that the program
+    // does not import windowscodecs.dll: COM loads it, with its own imports, on the
+    // thread that decodes, and a program without pictures never loads it.
+    ComPtr<IWICFormatConverter> pixels;
     if (FAILED(factory->CreateStream(&stream)) ||
         FAILED(stream->InitializeFromMemory(bytes, size)) ||
         FAILED(factory->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnDemand,
                                                 &decoder)) ||
-        FAILED(decoder->GetFrame(0, &frame)) ||
-        FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGR, frame.p, &pixels)))
+        FAILED(decoder->GetFrame(0, &frame)) || FAILED(factory->CreateFormatConverter(&pixels)) ||
+        FAILED(pixels->Initialize(frame.p, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone,
+                                  nullptr, 0, WICBitmapPaletteTypeCustom)))
         return nullptr;
     UINT w = 0, h = 0;
     if (FAILED(pixels->GetSize(&w, &h)) || w == 0 || h == 0)
