@@ -25,8 +25,9 @@ namespace {
 
 using bench::Seconds;
 
-// Patience for any one wait, seconds: only to tell a hang from a slow machine.
-constexpr double kPatience = 60;
+// Patience for any one wait, seconds: only to tell a hang from a slow machine. The
+// countdown's box comes a whole minute after the countdown's start.
+constexpr double kPatience = 120;
 
 std::wstring Wide(const char* text) {
     std::wstring wide;
