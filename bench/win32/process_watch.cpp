@@ -1,6 +1,7 @@
 #include "process_watch.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -16,11 +17,13 @@ double Seconds() {
     return static_cast<double>(now.QuadPart) / frequency;
 }
 
-Started Start(const std::wstring& program) {
+Started Start(const std::wstring& program, const std::wstring& arguments) {
     Started started;
     STARTUPINFOW info{};
     info.cb = sizeof info;
     std::wstring command = L"\"" + program + L"\"";
+    if (!arguments.empty())
+        command += L" " + arguments;
     started.at = Seconds();
     CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                    &info, &started.process);
@@ -88,11 +91,23 @@ COLORREF MiddlePixel(HWND window) {
     return colour;
 }
 
-double Median(std::vector<double> values) {
+SIZE LogicalClientSize(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    const int dpi = static_cast<int>(GetDpiForWindow(window));
+    return {MulDiv(client.right, 96, dpi), MulDiv(client.bottom, 96, dpi)};
+}
+
+double Quantile(std::vector<double> values, double fraction) {
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const auto last = static_cast<double>(values.size() - 1);
+    return values[static_cast<std::size_t>(fraction * last + 0.5)];
+}
+
+double Median(std::vector<double> values) {
+    return Quantile(std::move(values), 0.5);
 }
 
 }  // namespace bench

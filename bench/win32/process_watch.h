@@ -17,7 +17,8 @@ struct Started {
     double at = 0;  // when CreateProcess was called
 };
 
-Started Start(const std::wstring& program);
+// Starts `program` with the command line's `arguments` after its name.
+Started Start(const std::wstring& program, const std::wstring& arguments = {});
 void Stop(Started& started);
 
 // The visible top-level window of the process, or null.
@@ -30,7 +31,11 @@ std::wstring TextOf(HWND window);
 // The colour of the screen's pixel at the middle of the window's client area.
 COLORREF MiddlePixel(HWND window);
 
-// The median of a list of seconds.
+// The window's client area in logical pixels (at 96 dpi).
+SIZE LogicalClientSize(HWND window);
+
+// The value at `fraction` (0 to 1) of the sorted values: 0.5 is the median.
+double Quantile(std::vector<double> values, double fraction);
 double Median(std::vector<double> values);
 
 }  // namespace bench

@@ -3,8 +3,9 @@
 //
 //   win32_bench startup ROUNDS EMPTY.exe PROGRAM.exe...
 //       the time from CreateProcess to the first paint (the middle of the client area no
-//       longer the screen's black), the median of ROUNDS starts of each, taken in turns,
-//       and each program's median over the empty window's
+//       longer the screen's black), the median of ROUNDS starts of each program and of the
+//       empty window at the program's client size, taken in turns, and each program's
+//       median over its empty window's
 //   win32_bench countdown KESTRAFEL.exe
 //       one real 60 s game: from the time box's "60" to the game-over box, over 60 s
 //   win32_bench ballgame ROUNDS BINDOLAY.exe
@@ -24,8 +25,9 @@ namespace {
 
 using bench::Seconds;
 
-// Patience for any one wait, seconds: only to tell a hang from a slow machine.
-constexpr double kPatience = 60;
+// Patience for any one wait, seconds: only to tell a hang from a slow machine. The
+// countdown's box comes a whole minute after the countdown's start.
+constexpr double kPatience = 120;
 
 std::wstring Wide(const char* text) {
     std::wstring wide;
@@ -81,28 +83,56 @@ HWND BoxOf(HWND owner) {
     return search.found;
 }
 
-int Startup(int rounds, const std::vector<std::wstring>& programs) {
-    std::vector<std::vector<double>> times(programs.size());
-    for (int round = -1; round < rounds; ++round) {  // round -1 warms the caches up
+// The time from CreateProcess to the first paint of a start of `program`, or -1; the
+// window's logical client size goes to `size` when asked for.
+double TimeToFirstPaint(const std::wstring& program, const std::wstring& arguments,
+                        SIZE* size = nullptr) {
+    bench::Started started = bench::Start(program, arguments);
+    HWND window = nullptr;
+    const double painted = WaitFor([&] {
+        window = bench::WindowOf(started.process.dwProcessId);
+        return window && bench::MiddlePixel(window) != RGB(0, 0, 0);
+    });
+    if (size && window)
+        *size = bench::LogicalClientSize(window);
+    bench::Stop(started);
+    if (window)
+        WaitGone(window);
+    return painted > 0 ? painted - started.at : -1;
+}
+
+// Each program against an empty window of its own client size (read in the first round,
+// which warms the caches up and counts for nothing): in every round the empty window
+// starts right before its program.
+int Startup(int rounds, const std::wstring& empty, const std::vector<std::wstring>& programs) {
+    std::vector<std::wstring> sizes(programs.size());
+    std::vector<std::vector<double>> times(programs.size()), baselines(programs.size());
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+        SIZE size{684, 420};
+        TimeToFirstPaint(programs[p], {}, &size);
+        sizes[p] = std::to_wstring(size.cx) + L" " + std::to_wstring(size.cy);
+        TimeToFirstPaint(empty, sizes[p]);
+    }
+    for (int round = 0; round < rounds; ++round) {
         for (std::size_t p = 0; p < programs.size(); ++p) {
-            bench::Started started = bench::Start(programs[p]);
-            HWND window = nullptr;
-            const double painted = WaitFor([&] {
-                window = bench::WindowOf(started.process.dwProcessId);
-                return window && bench::MiddlePixel(window) != RGB(0, 0, 0);
-            });
-            if (round >= 0 && painted > 0)
-                times[p].push_back(painted - started.at);
-            bench::Stop(started);
-            if (window)
-                WaitGone(window);
+            const double baseline = TimeToFirstPaint(empty, sizes[p]);
+            const double time = TimeToFirstPaint(programs[p], {});
+            if (baseline > 0 && time > 0) {
+                baselines[p].push_back(baseline);
+                times[p].push_back(time);
+            }
         }
     }
-    const double baseline = bench::Median(times[0]);
     for (std::size_t p = 0; p < programs.size(); ++p) {
         const double median = bench::Median(times[p]);
-        std::printf("start-up to first paint  %-50ls median %7.1f ms over %zu starts  x%.3f\n",
-                    programs[p].c_str(), median * 1000, times[p].size(), median / baseline);
+        const double baseline = bench::Median(baselines[p]);
+        std::printf(
+            "start-up to first paint  %-50ls median %7.1f ms (quartiles %.1f-%.1f) "
+            "over %zu starts; empty window of %ls: %.1f ms (%.1f-%.1f)  x%.3f\n",
+            programs[p].c_str(), median * 1000, bench::Quantile(times[p], 0.25) * 1000,
+            bench::Quantile(times[p], 0.75) * 1000, times[p].size(), sizes[p].c_str(),
+            baseline * 1000, bench::Quantile(baselines[p], 0.25) * 1000,
+            bench::Quantile(baselines[p], 0.75) * 1000, median / baseline);
     }
     return 0;
 }
@@ -160,9 +190,9 @@ int main(int argc, char** argv) {
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     if (argc >= 5 && std::strcmp(argv[1], "startup") == 0) {
         std::vector<std::wstring> programs;
-        for (int i = 3; i < argc; ++i)
+        for (int i = 4; i < argc; ++i)
             programs.push_back(Wide(argv[i]));
-        return Startup(std::atoi(argv[2]), programs);
+        return Startup(std::atoi(argv[2]), Wide(argv[3]), programs);
     }
     if (argc == 3 && std::strcmp(argv[1], "countdown") == 0)
         return Countdown(Wide(argv[2]));

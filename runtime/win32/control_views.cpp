@@ -128,19 +128,23 @@ void ControlViews::Create(const Control& c) {
     view.spec = &spec;
     view.caption = c.Caption();
     const std::wstring caption = Wide(view.caption);
+    // Made at its place; a new child window lies behind its siblings, so that the
+    // controls, created in order, lie each behind the ones before it: the first created
+    // lies in front.
+    const RECT r = Place(c);
     view.hwnd =
-        CreateWindowExW(ex_style, window_class, caption.c_str(), style, 0, 0, 0, 0, form_,
+        CreateWindowExW(ex_style, window_class, caption.c_str(), style, r.left, r.top,
+                        r.right - r.left, r.bottom - r.top, form_,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstChildId + c.id())),
                         GetModuleHandleW(nullptr), nullptr);
     if (c.kind() == ControlKind::PictureBox) {
         auto* box = new PictureBox{&picture(spec.picture), spec.back, &dpi_};
         SetWindowLongPtrW(view.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(box));
     }
-    if (c.kind() == ControlKind::OptionButton)
-        SendMessageW(view.hwnd, BM_SETCHECK, c.Value() ? BST_CHECKED : BST_UNCHECKED, 0);
-    // Created in order, each behind the ones before it: the first created lies in front.
-    SetWindowPos(view.hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    PlaceWindow(c, view);
+    // A new option button is unchecked.
+    if (c.kind() == ControlKind::OptionButton && c.Value())
+        SendMessageW(view.hwnd, BM_SETCHECK, BST_CHECKED, 0);
+    SetFont(c, view);
     view.revision = c.revision();
 }
 
@@ -155,6 +159,10 @@ void ControlViews::PlaceWindow(const Control& c, View& view) {
     const RECT r = Place(c);
     SetWindowPos(view.hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    SetFont(c, view);
+}
+
+void ControlViews::SetFont(const Control& c, View& view) {
     SendMessageW(view.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.For(c.spec().font, dpi_)),
                  FALSE);
 }

@@ -55,7 +55,9 @@ private:
         std::uint64_t revision = 0;
     };
     void Create(const Control& control);
+    // The window at the control's place, with its font; SetFont the font alone.
     void PlaceWindow(const Control& control, View& view);
+    void SetFont(const Control& control, View& view);
 
     HWND form_;
     unsigned dpi_;

@@ -13,9 +13,8 @@ constexpr UINT_PTR kOwnLoopTimer = 1;
 constexpr int kIconResource = 1;
 
 void RegisterClassOnce(WNDPROC proc) {
-    static const bool registered =
-        RegisterWindowClass(kClassName, proc, nullptr,
-                            LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kIconResource)));
+    // No class icon: the window sets its own, at the sizes its dpi asks for.
+    static const bool registered = RegisterWindowClass(kClassName, proc);
     (void)registered;
 }
 
@@ -40,7 +39,6 @@ FormWindow::FormWindow(const WindowSpec& spec, FormEvents& events) : spec_(spec)
         dpi_ = GetDpiForWindow(hwnd_);
         FitToDpi();
     }
-    SetIcons();
 }
 
 FormWindow::~FormWindow() {
@@ -57,6 +55,9 @@ FormWindow::~FormWindow() {
 void FormWindow::Show() {
     ShowWindow(hwnd_, SW_SHOWNORMAL);
     UpdateWindow(hwnd_);
+    // The icons after the first paint, which need not wait for the few milliseconds of
+    // loading them and handing them to the window system.
+    SetIcons();
 }
 
 void FormWindow::FitToDpi() {

@@ -38,6 +38,7 @@ public:
 
     HWND hwnd() const { return hwnd_; }
     unsigned dpi() const { return dpi_; }
+    // Shows the window and paints it, then gives it its icons.
     void Show();
 
     static constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;

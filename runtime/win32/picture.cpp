@@ -21,7 +21,9 @@ struct ComPtr {
     T* operator->() const { return p; }
 };
 
-// Decodes a JPEG held in the program's resources into a top-down 32-bit DIB.
+// Decodes a JPEG held in the program's resources into a top-down 32-bit DIB. The JPEG
+// decoder is made by its class, which spares the imaging component its search through
+// every decoder it has for one that knows the stream's first bytes.
 HBITMAP Decode(const std::wstring& resource, int& width, int& height) {
     HRSRC found = FindResourceW(nullptr, resource.c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
     if (!found)
@@ -39,13 +41,18 @@ HBITMAP Decode(const std::wstring& resource, int& width, int& height) {
     ComPtr<IWICStream> stream;
     ComPtr<IWICBitmapDecoder> decoder;
     ComPtr<IWICBitmapFrameDecode> frame;
-    ComPtr<IWICBitmapSource> pixels;
+    // The factory's converter rather than WICConvertBitmapSource, so that the program
+    // does not import windowscodecs.dll: COM loads it, with its own imports, on the
+    // thread that decodes, and a program without pictures never loads it.
+    ComPtr<IWICFormatConverter> pixels;
     if (FAILED(factory->CreateStream(&stream)) ||
         FAILED(stream->InitializeFromMemory(bytes, size)) ||
-        FAILED(factory->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnDemand,
-                                                &decoder)) ||
-        FAILED(decoder->GetFrame(0, &frame)) ||
-        FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGR, frame.p, &pixels)))
+        FAILED(CoCreateInstance(CLSID_WICJpegDecoder, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IWICBitmapDecoder, reinterpret_cast<void**>(&decoder))) ||
+        FAILED(decoder->Initialize(stream.p, WICDecodeMetadataCacheOnDemand)) ||
+        FAILED(decoder->GetFrame(0, &frame)) || FAILED(factory->CreateFormatConverter(&pixels)) ||
+        FAILED(pixels->Initialize(frame.p, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone,
+                                  nullptr, 0, WICBitmapPaletteTypeCustom)))
         return nullptr;
     UINT w = 0, h = 0;
     if (FAILED(pixels->GetSize(&w, &h)) || w == 0 || h == 0)

@@ -14,6 +14,15 @@ namespace {
 
 constexpr std::int64_t kUnitsPerMs = 10'000;  // 100 ns units
 
+// timeBeginPeriod or timeEndPeriod of the multimedia library, which only systems without
+// high-resolution timers need: loaded then, so that no other start pays for its load.
+using PeriodCall = decltype(&timeBeginPeriod);
+PeriodCall PeriodFunction(HMODULE library, const char* name) {
+    return library ? reinterpret_cast<PeriodCall>(
+                         reinterpret_cast<void*>(GetProcAddress(library, name)))
+                   : nullptr;
+}
+
 }  // namespace
 
 WaitableClock::WaitableClock(std::function<void(int id)> due) : due_(std::move(due)) {
@@ -22,15 +31,21 @@ WaitableClock::WaitableClock(std::function<void(int id)> due) : due_(std::move(d
     high_resolution_ = timer_ != nullptr;
     if (!timer_) {
         timer_ = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
-        raised_period_ = timeBeginPeriod(1) == TIMERR_NOERROR;
+        multimedia_ = LoadLibraryExW(L"winmm.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        const PeriodCall begin_period = PeriodFunction(multimedia_, "timeBeginPeriod");
+        raised_period_ = begin_period && begin_period(1) == TIMERR_NOERROR;
     }
 }
 
 WaitableClock::~WaitableClock() {
     if (timer_)
         CloseHandle(timer_);
-    if (raised_period_)
-        timeEndPeriod(1);
+    if (raised_period_) {
+        if (const PeriodCall end_period = PeriodFunction(multimedia_, "timeEndPeriod"))
+            end_period(1);
+    }
+    if (multimedia_)
+        FreeLibrary(multimedia_);
 }
 
 std::int64_t WaitableClock::Now() {

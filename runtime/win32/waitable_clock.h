@@ -52,6 +52,7 @@ private:
     std::uint64_t next_order_ = 0;
     HANDLE timer_ = nullptr;
     bool high_resolution_ = false;
+    HMODULE multimedia_ = nullptr;  // winmm, loaded only for timeBeginPeriod
     bool raised_period_ = false;
 };
 

@@ -52,6 +52,7 @@ void Win32Host::BuildWindow() {
 
 void Win32Host::ShowWindow() {
     form_->Show();
+    shown_ = true;
 }
 
 bool Win32Host::Filter(MSG& msg) {
@@ -112,8 +113,11 @@ void Win32Host::DpiChanged() {
 }
 
 void Win32Host::Activated() {
-    // The keyboard focus where the runtime has it, as a dialog restores its own.
-    if (box_)
+    // The keyboard focus where the runtime has it, as a dialog restores its own. The
+    // activation that comes with the window's showing leaves it to the Present after the
+    // first paint, which then need not wait for a control's taking the focus (an edit
+    // box's caret and input context).
+    if (box_ || !shown_)
         return;
     HWND target = focus() == kFormId ? form() : views_->hwnd(focus());
     SetFocus(target ? target : form());

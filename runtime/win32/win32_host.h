@@ -57,6 +57,7 @@ private:
     std::unique_ptr<InputFilter> input_;
     std::unique_ptr<MessageLoop> loop_;
     MessageBoxWindow* box_ = nullptr;
+    bool shown_ = false;  // the window has been shown and painted once
     std::optional<int> quit_;
 };
 
