@@ -15,11 +15,11 @@ namespace rt::qt {
 namespace {
 
 // How long a window waits for the answer to its last frame. A mutter nested in an X server
-// answered mostly within 0.1 s and now and then not within a second (a window closed just
-// as it opened); on a machine kept busy, 9 times in 10 within 0.8 s. A compositor that does
-// not show the window (minimised, say) may never answer, and the window must go all the
-// same.
-constexpr int kLongestWaitMs = 1000;
+// answered on a quiet machine mostly within 0.1 s (once in 22 not within a second); on one
+// overloaded (twelve sessions and five busy processes on five cores) within 1.6 s or, 22
+// times in 718, not at all. A compositor that does not show the window (minimised, say)
+// may never answer, and the window must go all the same.
+constexpr int kLongestWaitMs = 3000;
 
 // A window as Qt's Wayland plugin has it; both null off Wayland and while not shown.
 struct PluginWindow {

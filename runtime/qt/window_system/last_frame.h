@@ -26,7 +26,7 @@ namespace rt::qt {
 // is not shown, and once no answer is awaited (then the plugin's frame thread has let go
 // of the window when this returns, and nothing may draw before it goes). Otherwise the
 // window draws nothing more, and `then` runs from the event loop once the window may go,
-// or after a second without an answer, as from a compositor that does not show the
+// or after three seconds without an answer, as from a compositor that does not show the
 // window. While a window waits, further calls for it return false and change nothing.
 bool MayGoNow(QWidget* window, std::function<void()> then);
 
