@@ -11,6 +11,7 @@
 #include "runtime/qt/base/to_qstring.h"
 #include "runtime/qt/base/units.h"
 #include "runtime/qt/views/form_surface.h"
+#include "runtime/qt/window_system/last_frame.h"
 #include "runtime/qt/window_system/platform_choice.h"
 #include "runtime/qt/window_system/title_bar.h"
 #include "runtime/qt/window_system/window_state_guard.h"
@@ -60,6 +61,7 @@ FormWindow::FormWindow(const WindowSpec& spec, std::function<void()> closed)
 }
 
 FormWindow::~FormWindow() {
+    AwaitLastFrame(frame_.get());
     frame_.reset();  // before the callback it may still call
 }
 
@@ -100,8 +102,15 @@ void FormWindow::GiveIcon() {
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     if (!frame_ || watched != frame_->windowHandle())
         return QObject::eventFilter(watched, event);
-    if (event->type() == QEvent::Close)
-        closed_();  // the window goes on closing as usual
+    if (event->type() == QEvent::Close) {
+        closed_();
+        // The window goes on closing as usual once Qt is done with its last frame; until
+        // then the close waits, and is asked for again.
+        if (!MayGoNow(frame_.get(), [this] { frame_->windowHandle()->close(); })) {
+            event->ignore();
+            return true;
+        }
+    }
     // The window draws its first frame as it handles its first exposure, once this filter
     // has let the event through; the icon's sizes are decoded and handed to the window
     // system only after that, when the event loop comes round again. A window manager

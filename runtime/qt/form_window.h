@@ -20,7 +20,8 @@ class FormWindow : public QObject {
     Q_OBJECT
 public:
     // `closed` is called when the window closes, from its title bar, the window system
-    // or the program, before the window goes.
+    // or the program, before the window goes; on Wayland the window may go a moment
+    // later, once Qt is done with its last frame (window_system/last_frame.h).
     FormWindow(const WindowSpec& spec, std::function<void()> closed);
     ~FormWindow() override;
 

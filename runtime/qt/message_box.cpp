@@ -15,6 +15,7 @@
 #include "runtime/qt/wayland/focus_handback.h"
 #include "runtime/qt/wayland/modal_mark.h"
 #include "runtime/qt/wayland/window_activation.h"
+#include "runtime/qt/window_system/last_frame.h"
 #include "runtime/qt/window_system/platform_choice.h"
 #include "runtime/qt/window_system/title_bar.h"
 #include "runtime/qt/window_system/window_state_guard.h"
@@ -92,6 +93,10 @@ void MessageBox::Recall() {
 }
 
 void MessageBox::done(int result) {
+    // The box closes once Qt is done with its last frame. Handing the focus back takes the
+    // box off the screen, after which a compositor may never answer that frame.
+    if (!MayGoNow(this, [this, result] { done(result); }))
+        return;
     if (isVisible() && parentWidget() && parentWidget()->isVisible())
         wayland::HandFocusBack(windowHandle(), parentWidget()->windowHandle());
     QDialog::done(result);

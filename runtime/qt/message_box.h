@@ -25,7 +25,9 @@ public:
     // Brings the box back into view and gives it the focus, as when the player reaches
     // for the window it blocks: also where it was minimised or had gone behind.
     void Recall();
-    // Closes the box, and hands the keyboard focus back to the window it blocked.
+    // Closes the box, and hands the keyboard focus back to the window it blocked. On
+    // Wayland the box may close a moment later, once Qt is done with its last frame
+    // (window_system/last_frame.h).
     void done(int result) override;
 
 private:

@@ -46,12 +46,13 @@ void AskToClose(QtHost& host, Way way) {
 }
 
 // Counts the game's timer handlers, and notes how many had run when the window system
-// delivered the close to the window.
+// delivered the close to the window. The window asks for its own close once more when it
+// goes (last_frame.h); the first close is the one that counts.
 struct HandlerCount : QObject {
     int handlers = 0;
     int at_close = -1;
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Close)
+        if (event->type() == QEvent::Close && at_close < 0)
             at_close = handlers;
         return false;
     }
@@ -101,10 +102,14 @@ TEST(WaylandCloseTest, ClosingEndsTheProgramAtOnceInEveryStateFromTheBarOrTheCom
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return count.at_close >= 0; }, test_support::kPatienceMs))
             << "the close never reached the window";
+        // The handlers stop at once; the window and the box go once Qt's plugin is done
+        // with the compositor's answer to their last frame.
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !ball->form()->isVisible() && !ball->host.message_box(); },
+                            test_support::kPatienceMs))
+            << "the window or the box never went";
         EXPECT_TRUE(test_support::LetTicksPass(20, 15));
         EXPECT_EQ(count.handlers, count.at_close) << "a handler ran after the close";
-        EXPECT_FALSE(ball->form()->isVisible());
-        EXPECT_EQ(ball->host.message_box(), nullptr);
         // With no window left, Qt's event loop ends and the program with it, with status 0.
         const QWidgetList windows = QApplication::topLevelWidgets();
         EXPECT_TRUE(std::none_of(windows.begin(), windows.end(), [](const QWidget* w) {
