@@ -7,15 +7,13 @@
 //   node bench/web/page_bench.mjs cpu       BUILD [SECONDS] CPU with the ball moving,
 //                                                         against a floor page
 // BUILD is the web build folder (build-web). Uses the web tests' node modules.
+import {createHash} from 'node:crypto';
 import {readFileSync, readdirSync, writeFileSync, mkdtempSync} from 'node:fs';
-import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
-import {dirname, join, resolve} from 'node:path';
-import {fileURLToPath, pathToFileURL} from 'node:url';
+import {join, resolve} from 'node:path';
+import {pathToFileURL} from 'node:url';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const require = createRequire(join(here, '../../tests/runtime/web/package.json'));
-const puppeteer = require('puppeteer-core');
+import {launch} from './browsers.mjs';
 
 const [command, build = 'build-web', extra] = process.argv.slice(2);
 const pages = ['kestrafel', 'bindolay'].map((name) => ({name, path: resolve(build, `${name}.html`)}));
@@ -23,12 +21,16 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const kib = (bytes) => (bytes / 1024).toFixed(1);
 
-function launch(browser) {
-    if (browser === 'firefox')
-        return puppeteer.launch({browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
-                                 headless: true});
-    const args = process.getuid() === 0 ? ['--no-sandbox'] : [];
-    return puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args});
+// A script's or a style's source in a Content-Security-Policy.
+const hash = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
+
+// The page `html` padded to the game page's size, in a folder of its own.
+function writePadded(html, gamePath, name) {
+    const size = readFileSync(gamePath).length;
+    html += `<!--${'x'.repeat(Math.max(0, size - Buffer.byteLength(html) - 7))}-->`;
+    const path = join(mkdtempSync(join(tmpdir(), `${name}-`)), `${name}.html`);
+    writeFileSync(path, html);
+    return path;
 }
 
 // The page's policy, as the game pages have it, for the floor pages.
@@ -48,19 +50,13 @@ function floorPage(gamePath, body, picture = null) {
         '"Noto Serif CJK SC",serif;font-size:18pt;position:relative}' +
         'img{position:absolute}';
     const art = picture ? `<img alt="" src="${picture}">` : '';
-    const crypto = require('node:crypto');
-    const hash = (text) => `'sha256-${crypto.createHash('sha256').update(text).digest('base64')}'`;
     const policy = policyOf(gamePath)
         .replace(/script-src [^;]*/, `script-src ${hash(body)} 'wasm-unsafe-eval'`)
         .replace(/style-src [^;]*/, `style-src ${hash(style)}`);
-    let html = `<!DOCTYPE html><html><head><meta charset="utf-8"><meta http-equiv=` +
+    const html = `<!DOCTYPE html><html><head><meta charset="utf-8"><meta http-equiv=` +
         `"Content-Security-Policy" content="${policy}"><style>${style}</style></head><body>` +
         `${art}<script>${body}</script></body></html>`;
-    const size = readFileSync(gamePath).length;
-    html += `<!--${'x'.repeat(Math.max(0, size - Buffer.byteLength(html) - 7))}-->`;
-    const path = join(mkdtempSync(join(tmpdir(), 'floor-')), 'floor.html');
-    writeFileSync(path, html);
-    return path;
+    return writePadded(html, gamePath, 'floor');
 }
 
 // The game's window as its page first shows it, as a page of the same size that has its
@@ -82,19 +78,13 @@ async function elementsPage(browser, gamePath) {
     const html = readFileSync(gamePath, 'utf8');
     const style = /<style>([\s\S]*?)<\/style>/.exec(html)[1];
     const script = "requestAnimationFrame(() => performance.mark('window-shown'));";
-    const crypto = require('node:crypto');
-    const hash = (text) => `'sha256-${crypto.createHash('sha256').update(text).digest('base64')}'`;
     // The elements carry their places in style attributes, which the policy allows here.
     const policy = policyOf(gamePath).replace(/script-src [^;]*/, `script-src ${hash(script)}`)
         .replace(/style-src [^;]*/, "style-src 'unsafe-inline'");
-    let elements = `<!DOCTYPE html><html lang="zh-Hans"><head><meta charset="utf-8"><meta ` +
+    const elements = `<!DOCTYPE html><html lang="zh-Hans"><head><meta charset="utf-8"><meta ` +
         `http-equiv="Content-Security-Policy" content="${policy}"><style>${style}</style>` +
         `</head><body>${body}<script>${script}</script></body></html>`;
-    const size = Buffer.byteLength(html);
-    elements += `<!--${'x'.repeat(Math.max(0, size - Buffer.byteLength(elements) - 7))}-->`;
-    const path = join(mkdtempSync(join(tmpdir(), 'elements-')), 'elements.html');
-    writeFileSync(path, elements);
-    return path;
+    return writePadded(elements, gamePath, 'elements');
 }
 
 const kLabelFloor = `const d = document.createElement('div'); d.className = 'song';

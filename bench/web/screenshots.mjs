@@ -3,22 +3,12 @@
 //   node bench/web/screenshots.mjs BUILD OUT_DIR
 // Writes OUT_DIR/BROWSER-PROGRAM-xRATIO[-play].png. WebKit's come from the smoke test
 // (tests/runtime/web/webkit_smoke.mjs --shots OUT_DIR).
-import {createRequire} from 'node:module';
-import {dirname, join, resolve} from 'node:path';
-import {fileURLToPath, pathToFileURL} from 'node:url';
+import {join, resolve} from 'node:path';
+import {pathToFileURL} from 'node:url';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const require = createRequire(join(here, '../../tests/runtime/web/package.json'));
-const puppeteer = require('puppeteer-core');
+import {launch} from './browsers.mjs';
+
 const [build = 'build-web', out = '.'] = process.argv.slice(2);
-
-function launch(engine) {
-    if (engine === 'firefox')
-        return puppeteer.launch({browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
-                                 headless: true});
-    const args = process.getuid() === 0 ? ['--no-sandbox'] : [];
-    return puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args});
-}
 
 // A moment of play: the mole on the lawn, or the ball and the paddle in flight.
 const play = {

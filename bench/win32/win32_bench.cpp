@@ -83,6 +83,13 @@ HWND BoxOf(HWND owner) {
     return search.found;
 }
 
+// The top-level window of a started program once it has one, or null.
+HWND WindowOnceMade(const bench::Started& started) {
+    HWND form = nullptr;
+    WaitFor([&] { return (form = bench::WindowOf(started.process.dwProcessId)) != nullptr; });
+    return form;
+}
+
 // The time from CreateProcess to the first paint of a start of `program`, or -1; the
 // window's logical client size goes to `size` when asked for.
 double TimeToFirstPaint(const std::wstring& program, const std::wstring& arguments,
@@ -139,8 +146,7 @@ int Startup(int rounds, const std::wstring& empty, const std::vector<std::wstrin
 
 int Countdown(const std::wstring& program) {
     bench::Started started = bench::Start(program);
-    HWND form = nullptr;
-    WaitFor([&] { return (form = bench::WindowOf(started.process.dwProcessId)) != nullptr; });
+    const HWND form = WindowOnceMade(started);
     if (!form)
         return 1;
     HWND start = bench::Child(form, 104);
@@ -163,8 +169,7 @@ int BallGame(int rounds, const std::wstring& program) {
     std::vector<double> games;
     for (int round = 0; round < rounds; ++round) {
         bench::Started started = bench::Start(program);
-        HWND form = nullptr;
-        WaitFor([&] { return (form = bench::WindowOf(started.process.dwProcessId)) != nullptr; });
+        const HWND form = WindowOnceMade(started);
         if (!form)
             return 1;
         HWND restart = bench::Child(form, 101);
