@@ -13,6 +13,7 @@
 
 #include "ballgame/ball_game.h"
 #include "message_watch.h"
+#include "runtime/core/host_seam.h"
 #include "runtime/qt/qt_host.h"
 #include "support/interval_summary.h"
 
@@ -49,7 +50,7 @@ void FirstGame() {
     Clock::time_point shown{};
     bench::QuitWhenMessageShown(host, shown);
     const Clock::time_point started = Clock::now();
-    host.RaiseClick(host.window()["restart"].id());
+    rt::HostSeam::RaiseClick(host, host.window()["restart"].id());
     QApplication::exec();
     std::printf("first game, no keys: %zu steps, box after %.3f s (131 x 15 ms = 1.965 s)\n",
                 log.steps.size(), Millis(shown - started) / 1000.0);
@@ -68,7 +69,7 @@ void Cadence(int steps) {
             QApplication::quit();
     });
     stop->start(5);
-    host.RaiseClick(host.window()["restart"].id());
+    rt::HostSeam::RaiseClick(host, host.window()["restart"].id());
     QApplication::exec();
     delete stop;
 

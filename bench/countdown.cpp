@@ -10,6 +10,7 @@
 
 #include "message_watch.h"
 #include "molegame/mole_game.h"
+#include "runtime/core/host_seam.h"
 #include "runtime/qt/qt_host.h"
 #include "support/interval_summary.h"
 
@@ -28,7 +29,7 @@ double Countdown() {
     Clock::time_point shown{};
     bench::QuitWhenMessageShown(host, shown);
     const Clock::time_point started = Clock::now();
-    host.RaiseClick(host.window()["start"].id());
+    rt::HostSeam::RaiseClick(host, host.window()["start"].id());
     QApplication::exec();
     return Millis(shown - started) / 1000.0;
 }

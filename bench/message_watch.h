@@ -7,13 +7,14 @@
 #include <chrono>
 
 #include "runtime/qt/message_box.h"
+#include "runtime/core/host_seam.h"
 #include "runtime/qt/qt_host.h"
 
 namespace bench {
 
 inline void QuitWhenMessageShown(rt::qt::QtHost& host,
                                  std::chrono::steady_clock::time_point& shown) {
-    host.OnMessageShown([&host, &shown](std::string_view) {
+    rt::HostSeam::OnMessageShown(host, [&host, &shown](std::string_view) {
         shown = std::chrono::steady_clock::now();
         host.message_box()->accept();
         QTimer::singleShot(0, qApp, &QApplication::quit);

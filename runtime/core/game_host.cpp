@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "host_seam.h"
+#include "key_codes.h"
+
 namespace rt {
 
 template <typename F>
@@ -80,6 +83,13 @@ InputResult GameHost::Click(float x, float y) {
 }
 
 InputResult GameHost::Key(int key_code, int shift, bool repeat) {
+    // The keys of the box's one button. They reach the window, not the box, when the
+    // player has activated the window under the box; the box answers them all the same.
+    if (in_message_ && !closed_ &&
+        (key_code == kKeyEnter || key_code == kKeySpace || key_code == kKeyEscape)) {
+        CloseMessageBox();
+        return InputResult::Taken;
+    }
     return Deliver([&] { return input_->Key(key_code, shift, repeat); });
 }
 
@@ -87,8 +97,18 @@ InputResult GameHost::OtherInput() {
     return input_->Other();  // acts on nothing, so there is nothing to present
 }
 
-void GameHost::RaiseClick(int id) {
-    Deliver([&] { DeliverClick(id); });
+void GameHost::WindowActivated() {
+    if (in_message_ && !closed_)
+        RecallMessageBox();
+}
+
+void GameHost::Woke() {
+    const std::int64_t now = Now();
+    // Each delivery may arm or disarm timers, the one delivered among them; the schedule
+    // then says what is still due by the moment of this wake.
+    for (int id; (id = schedule_.TakeDue(now)) >= 0;)
+        TimerDue(id);
+    WakeAtNext();
 }
 
 void GameHost::DeliverClick(int id) {
@@ -120,22 +140,22 @@ void GameHost::TimerStarted(const Control& timer) {
     // A tick held for the old count belongs to it.
     std::erase(held_ticks_, timer.id());
     if (timer.Interval() > 0) {
-        ArmTimer(timer);
+        schedule_.Arm(timer.id(), Now(), std::int64_t{timer.Interval()} * 1000);
     } else {
-        DisarmTimer(timer);  // an interval of 0 never ticks
+        schedule_.Disarm(timer.id());  // an interval of 0 never ticks
     }
+    WakeAtNext();
 }
 
 void GameHost::TimerStopped(const Control& timer) {
     std::erase(held_ticks_, timer.id());
-    DisarmTimer(timer);
+    schedule_.Disarm(timer.id());
+    WakeAtNext();
 }
 
 void GameHost::DisarmAll() {
-    for (const Control& c : window().controls()) {
-        if (c.kind() == ControlKind::Timer)
-            DisarmTimer(c);
-    }
+    schedule_.DisarmAll();
+    WakeAtNext();
 }
 
 void GameHost::Close() {
@@ -147,7 +167,7 @@ void GameHost::Close() {
     held_ticks_.clear();
     DisarmAll();
     if (in_message_)
-        EndMessageBox();
+        CloseMessageBox();
 }
 
 void GameHost::ShowMessage(std::string_view text) {
@@ -166,6 +186,14 @@ void GameHost::ShowMessage(std::string_view text) {
 void GameHost::MessageShown(std::string_view text) {
     if (message_shown_)
         message_shown_(text);
+}
+
+void HostSeam::RaiseClick(GameHost& host, int id) {
+    host.Deliver([&] { host.DeliverClick(id); });
+}
+
+void HostSeam::OnMessageShown(GameHost& host, std::function<void(std::string_view)> hook) {
+    host.message_shown_ = std::move(hook);
 }
 
 }  // namespace rt

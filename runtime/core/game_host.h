@@ -2,19 +2,23 @@
 // opens its window in the one order the programs rely on (designed properties, designed
 // timers, Load, then show); it runs one handler at a time, each to its end; it decides
 // what is blocked (everything while a message is up, after an error, after the close);
-// it arms and disarms the timers and holds a tick that falls due under a message; and it
-// gives the window's KeyDown first sight of keys when the window previews them.
+// keeps the timers' schedule (timer_schedule.h) and holds a tick that falls due under a
+// message; it gives the window's KeyDown first sight of keys when the window previews
+// them; and it keeps the keyboard with a message box that is up.
 //
-// A host implements the narrow part below: build and show its window, arm or disarm one
-// timer, show a message box, and present the controls that changed. It turns native
-// events into the calls of "Events from the host", each of which is one delivered
-// event, after which the host presents the changes once.
+// A host implements the narrow part below: build and show its window, read its clock and
+// wake at the moment the core names, show a message box, and present the controls that
+// changed. It turns native events into the calls of "Events from the host", each of which
+// is one delivered event, after which the host presents the changes once. docs/hosts.md
+// tells how to write one.
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +26,7 @@
 #include "host.h"
 #include "input.h"
 #include "random.h"
+#include "timer_schedule.h"
 
 namespace rt {
 
@@ -53,25 +58,24 @@ public:
     int focus() const { return input_->focus(); }
 
     // Events from the host. The primary button goes down or up, or both, at a point of
-    // the client area in twips; a key goes down; any other input arrives (see Input).
+    // the client area in twips; a key goes down (key_rule.h gives its code); any other
+    // input arrives (see Input). While a message box is up, Enter, Space and Esc that
+    // reach the window close the box, as the box's own OK would.
     InputResult Press(float x, float y);
     InputResult Release(float x, float y);
     InputResult Click(float x, float y);
     InputResult Key(int key_code, int shift, bool repeat = false);
     InputResult OtherInput();
-    // A control's Click handler runs as if the control had been clicked, wherever it is.
-    void RaiseClick(int id);
-    // The host's clock says that a timer's tick is due.
-    void TimerDue(int id);
+    // The host has woken at the moment WakeAt named, or at any other: every timer tick
+    // that is due by Now() is delivered, and the host is told when to wake next.
+    void Woke();
+    // The game window has become the active window, or taken the keyboard focus. A
+    // message box that is up takes the keyboard back (RecallMessageBox): the window stays
+    // enabled under the box, so that it can always be closed, and the player may click it.
+    void WindowActivated();
     // The player has closed the window: nothing more reaches the handlers, not even a
     // tick held under a message, and a message that is up goes. A normal end.
     void Close();
-
-    // Called once a message box is up, with its text. The headless host closes the box
-    // when this returns; a real window's box stays until something closes it.
-    void OnMessageShown(std::function<void(std::string_view)> hook) {
-        message_shown_ = std::move(hook);
-    }
 
     bool in_message() const { return in_message_; }
     // True once a handler has raised an error: the program cannot go on.
@@ -86,15 +90,20 @@ protected:
     // designed properties) before any timer starts; show the window once Load is done.
     virtual void BuildWindow() = 0;
     virtual void ShowWindow() = 0;
-    // Starts a timer's count afresh, to tick every Interval ms (always above 0) until
-    // disarmed; a timer armed again counts from then.
-    virtual void ArmTimer(const Control& timer) = 0;
-    virtual void DisarmTimer(const Control& timer) = 0;
+    // The host's monotonic clock, in microseconds from any origin.
+    virtual std::int64_t Now() const = 0;
+    // Calls Woke at the moment `due` comes on that clock (at once if it has passed), in
+    // place of any wake asked for before; none while no timer runs.
+    virtual void WakeAt(std::optional<std::int64_t> due) = 0;
     // Shows a message box with the text and the program's title, calls MessageShown once
     // it is up, and returns once it has been closed.
     virtual void RunMessageBox(std::string_view text) = 0;
-    // The window closes while a message box is up: the box goes too.
-    virtual void EndMessageBox() {}
+    // The box goes, as its OK would close it: the window has closed under it, or the
+    // player has answered it with a key that reached the window.
+    virtual void CloseMessageBox() {}
+    // The box that is up takes the keyboard focus back, its window activated over the
+    // game window.
+    virtual void RecallMessageBox() {}
     // A handler raised an error: tell the player that the program cannot go on.
     virtual void ShowFatal(std::string_view what) = 0;
     // Brings what the player sees up to date with the controls that changed.
@@ -103,6 +112,8 @@ protected:
     void MessageShown(std::string_view text);
 
 private:
+    friend class HostSeam;
+
     // One event from outside: the changes are presented once it has been delivered,
     // whatever it ran (a handler, held ticks, a nested message box).
     template <typename F>
@@ -111,7 +122,9 @@ private:
     template <typename Handler>
     void Run(Handler&& handler);
     void DeliverHeldTicks();
+    void TimerDue(int id);
     void DisarmAll();
+    void WakeAtNext() { WakeAt(schedule_.NextDue()); }
 
     void Attach(std::unique_ptr<Game> game);
     // What the window's timers report.
@@ -134,6 +147,7 @@ private:
     bool stopped_ = false;
     bool closed_ = false;
     std::vector<int> held_ticks_;  // timer ids in the order they fell due
+    TimerSchedule schedule_;       // on the host's clock, microseconds
 };
 
 }  // namespace rt

@@ -26,7 +26,6 @@ QWidget* QtHost::view(std::string_view name) const {
 void QtHost::BuildWindow() {
     window_ = std::make_unique<FormWindow>(window().spec(), [this] { Close(); });
     views_ = std::make_unique<FormViews>(window(), client());
-    clock_ = std::make_unique<QtClock>(window(), [this](int id) { TimerDue(id); });
 }
 
 void QtHost::ShowWindow() {
@@ -48,7 +47,12 @@ void QtHost::RunMessageBox(std::string_view text) {
     message_box_ = nullptr;
 }
 
-void QtHost::EndMessageBox() {
+void QtHost::RecallMessageBox() {
+    if (message_box_)
+        message_box_->Recall();
+}
+
+void QtHost::CloseMessageBox() {
     // The box's own event loop ends with it; the program's ends, as Qt's always does,
     // once its last window has gone.
     if (message_box_)

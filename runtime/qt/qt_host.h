@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "runtime/core/game_host.h"
+#include "runtime/qt/clock.h"
 #include "runtime/qt/form_window.h"
-#include "runtime/qt/qt_clock.h"
 #include "runtime/qt/views/form_views.h"
 
 namespace rt::qt {
@@ -24,7 +24,7 @@ public:
     QWidget* form() const { return window_->frame(); }
     QWidget* client() const { return window_->client(); }
     QWidget* view(std::string_view name) const;
-    const QtClock& clock() const { return *clock_; }
+    const Clock& clock() const { return clock_; }
     // The message box while one is up, else null.
     MessageBox* message_box() const { return message_box_; }
 
@@ -34,15 +34,16 @@ public:
 private:
     void BuildWindow() override;
     void ShowWindow() override;
-    void ArmTimer(const Control& timer) override { clock_->Arm(timer); }
-    void DisarmTimer(const Control& timer) override { clock_->Disarm(timer); }
+    std::int64_t Now() const override { return clock_.Now(); }
+    void WakeAt(std::optional<std::int64_t> due) override { clock_.WakeAt(due); }
     void RunMessageBox(std::string_view text) override;
-    void EndMessageBox() override;
+    void CloseMessageBox() override;
+    void RecallMessageBox() override;
     void ShowFatal(std::string_view what) override;
 
+    Clock clock_{[this] { Woke(); }};
     std::unique_ptr<FormWindow> window_;
     std::unique_ptr<FormViews> views_;
-    std::unique_ptr<QtClock> clock_;
     InputTranslator* input_ = nullptr;  // owned by the window
     MessageBox* message_box_ = nullptr;
 };

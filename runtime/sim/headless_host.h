@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "runtime/core/game_host.h"
+#include "runtime/core/host_seam.h"
 
 namespace rt {
 
@@ -27,30 +29,30 @@ public:
     // A key press: the window's KeyDown when it previews keys, then the focused control.
     void KeyDown(int key_code, int shift = 0) { Key(key_code, shift); }
 
+    // A control's Click handler runs as if the control had been clicked, wherever it is.
+    void RaiseClick(int id) { HostSeam::RaiseClick(*this, id); }
+
     // Every message shown so far, in order. While one is up, the hook of OnMessageShown
     // runs; it may advance the clock or send input, which the box holds back, and the
     // box closes when it returns.
     const std::vector<std::string>& messages() const { return messages_; }
+    void OnMessageShown(std::function<void(std::string_view)> hook) {
+        HostSeam::OnMessageShown(*this, std::move(hook));
+    }
 
     // The error that stopped the program, if one did.
     const std::optional<std::string>& fatal_error() const { return fatal_error_; }
 
 private:
-    struct TimerState {
-        std::int64_t due = -1;  // -1: stopped
-        std::uint64_t order = 0;
-    };
-
-    void BuildWindow() override;
+    void BuildWindow() override {}
     void ShowWindow() override {}
-    void ArmTimer(const Control& timer) override;
-    void DisarmTimer(const Control& timer) override;
+    std::int64_t Now() const override { return now_ * 1000; }
+    void WakeAt(std::optional<std::int64_t> due) override { wake_ = due; }
     void RunMessageBox(std::string_view text) override;
     void ShowFatal(std::string_view what) override { fatal_error_ = what; }
 
-    std::vector<TimerState> timers_;  // by control id
-    std::uint64_t next_order_ = 0;
-    std::int64_t now_ = 0;
+    std::int64_t now_ = 0;              // ms
+    std::optional<std::int64_t> wake_;  // µs, as the core asked
     std::vector<std::string> messages_;
     std::optional<std::string> fatal_error_;
 };

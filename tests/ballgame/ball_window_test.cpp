@@ -126,7 +126,8 @@ TEST_F(BallWindowQtTest, GameOverBoxHoldsQtTimerTicksAndInputThenReleasesOneChec
         game.Timer2Timer();
     });
     // Connected after the clock's own connection: logged after the tick it delivered.
-    QTimer* check_timer = host.clock().timer(Ctl("Timer2").id());
+    // After the game has ended only the check timer runs, so each wake is its tick.
+    const QTimer* check_timer = host.clock().timer();
     QObject::connect(check_timer, &QTimer::timeout, [&] { log.push_back("timer"); });
 
     Key(Qt::Key_Space);

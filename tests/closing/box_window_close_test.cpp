@@ -28,7 +28,7 @@ TEST_F(BoxWindowTest, ClosingTheWindowWhileATimerRunsStopsEveryHandlerAtOnce) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, test_support::kPatienceMs));
     EXPECT_TRUE(test_support::LetTicksPass(20, 1));
     EXPECT_EQ(game.log.size(), at_close) << "a handler ran after the close";
-    EXPECT_FALSE(host.clock().timer(game.window()["Fast"].id())->isActive());
+    EXPECT_FALSE(host.clock().timer()->isActive()) << "the clock still wakes";
     EXPECT_FALSE(host.form()->isVisible());
 }
 

@@ -36,11 +36,7 @@ public:
         ASSERT_GE(at_close, 0) << "the close never reached the window";
         EXPECT_TRUE(test_support::LetTicksPass(10, 100));
         EXPECT_EQ(handlers, at_close) << "a handler ran after the close";
-        for (const rt::Control& c : host.window().controls()) {
-            if (c.kind() == rt::ControlKind::Timer) {
-                EXPECT_FALSE(host.clock().timer(c.id())->isActive()) << c.name();
-            }
-        }
+        EXPECT_FALSE(host.clock().timer()->isActive()) << "the clock still wakes";
         EXPECT_EQ(host.message_box(), nullptr);
         for (const QWidget* w : QApplication::topLevelWidgets())
             EXPECT_FALSE(w->isVisible()) << "a window is still up, so the program would not end";

@@ -71,7 +71,7 @@ TEST_F(QtMoleTest, TypingIntoATextBoxChangesNothing) {
 
 TEST_F(QtMoleTest, CaretAndSelectionStillWorkInATextBox) {
     (*this)["xianshicishu"].SetText("12345");
-    host.RaiseClick((*this)["Label1"].id());
+    rt::HostSeam::RaiseClick(host, (*this)["Label1"].id());
     QLineEdit* box = Box(host, "xianshicishu");
     ASSERT_EQ(host.form()->focusWidget(), box);
     QTest::keyClick(handle(), Qt::Key_End);

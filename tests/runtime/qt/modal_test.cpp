@@ -52,7 +52,6 @@ TEST_F(QtModalTest, KeysReachTheWindowWithTheirCapitalsCode) {
 }
 
 TEST_F(QtModalTest, NothingReachesTheGameWhileTheBoxIsUpAndTheDueTicksComeOnceAfter) {
-    const int tick = host.window()["Tick"].id();
     std::size_t logged_at_open = 0, logged_at_close = 0;
     game.Then("show Click", [&] {
         host.window()["Tick"].SetEnabled(true);
@@ -73,7 +72,7 @@ TEST_F(QtModalTest, NothingReachesTheGameWhileTheBoxIsUpAndTheDueTicksComeOnceAf
         ClickAt(QPoint(350, 150));  // the bare window
         Key('a');
         // The game's own timer falls due three times under the box.
-        const auto counting = QObject::connect(host.clock().timer(tick), &QTimer::timeout,
+        const auto counting = QObject::connect(host.clock().timer(), &QTimer::timeout,
                                                [&] { ++fired_under_box; });
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return fired_under_box >= 3; }, test_support::kPatienceMs));

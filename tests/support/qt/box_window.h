@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "runtime/core/host_seam.h"
 #include "support/control_builders.h"
 #include "support/qt/real_window.h"
 #include "support/recording_game.h"
@@ -54,7 +55,7 @@ protected:
             while_up(box);
         });
         // Returns once the handler has run to its end, the box shown and closed.
-        host.RaiseClick(game.window()["show"].id());
+        rt::HostSeam::RaiseClick(host, game.window()["show"].id());
         EXPECT_TRUE(seen);
         return returned;
     }

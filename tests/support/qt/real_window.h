@@ -16,6 +16,7 @@
 
 #include "runtime/qt/base/units.h"
 #include "runtime/qt/message_box.h"
+#include "runtime/core/host_seam.h"
 #include "runtime/qt/qt_host.h"
 #include "runtime/sim/fixed_draws.h"
 
@@ -75,7 +76,7 @@ public:
     // loop. The box stays until `while_up` (or anything else) closes it, except after a
     // failed assertion, when it is closed so that the test ends instead of waiting.
     void WhenBoxUp(std::function<void(rt::qt::MessageBox&)> while_up) {
-        host.OnMessageShown([this, while_up = std::move(while_up)](std::string_view) {
+        rt::HostSeam::OnMessageShown(host, [this, while_up = std::move(while_up)](std::string_view) {
             rt::qt::MessageBox* box = host.message_box();
             ASSERT_NE(box, nullptr);
             EXPECT_TRUE(QTest::qWaitForWindowExposed(box, kPatienceMs));
