@@ -96,8 +96,9 @@ protected:
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
             << "these tests need an X display with a window manager; run them under "
                "tests/support/sessions/x_session.sh";
-        if (QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty())
-            GTEST_SKIP() << "setxkbmap is not installed: no layout can be switched";
+        // The session skips the whole test where setxkbmap is missing.
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty())
+            << "setxkbmap is not installed: no layout can be switched";
         switches_layouts_ = true;
         ASSERT_EQ(keys.error(), "");
         ASSERT_TRUE(QTest::qWaitForWindowExposed(host.form(), test_support::kPatienceMs));
@@ -256,8 +257,9 @@ using HeldKeyTest = KeyboardWindowTest;
 // a step.
 TEST_F(HeldKeyTest, EveryRepeatMovesThePaddleAStep) {
     const XKeyboard::Repeat repeat = keys.RepeatAt(kPlaceD);
-    if (!repeat.on)
-        GTEST_SKIP() << "the X server does not repeat this key";
+    // Xvfb repeats held keys unless told not to: a server that does not is a fault of the
+    // session, not a case to pass over.
+    ASSERT_TRUE(repeat.on) << "the X server does not repeat this key";
     ASSERT_NO_FATAL_FAILURE(SetLayout("us"));
     ASSERT_NO_FATAL_FAILURE(StartGame());
 

@@ -13,12 +13,3 @@ function(add_wine_test)
     set_tests_properties(${arg_NAME} PROPERTIES FIXTURES_REQUIRED wine_prefix
         LABELS windows SKIP_RETURN_CODE 77 TIMEOUT 600 ${arg_PROPERTIES})
 endfunction()
-
-# Under Wine every start of a program costs a process and its DLLs, so a GoogleTest
-# program runs as one test with all its cases rather than one test per case. This keeps
-# the folders' own gtest_discover_tests calls as they are for the other hosts.
-function(gtest_discover_tests target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "TEST_PREFIX;DISCOVERY_MODE;DISCOVERY_TIMEOUT"
-        "PROPERTIES")
-    add_wine_test(NAME ${arg_TEST_PREFIX}${target} COMMAND $<TARGET_FILE:${target}>)
-endfunction()

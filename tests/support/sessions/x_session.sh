@@ -7,6 +7,8 @@
 #   x_session.sh COMMAND [ARGS...]
 #
 # The screen is 1024 x 768 unless X_SESSION_SCREEN gives another size, such as 2048x1536.
+# X_SESSION_NEEDS names further programs that the command needs (setxkbmap, say): without
+# them the whole test is skipped before it starts.
 #
 # The command sees X_SESSION set to its display, so that a script can start itself
 # under this one when run on its own:
@@ -23,7 +25,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 # shellcheck source=session.sh
 source "$here/session.sh"
-session_needs Xvfb openbox wmctrl
+# shellcheck disable=SC2086 # a list of names
+session_needs Xvfb openbox wmctrl ${X_SESSION_NEEDS:-}
 session_begin x-session
 
 session_xvfb "${X_SESSION_SCREEN:-1024x768}"

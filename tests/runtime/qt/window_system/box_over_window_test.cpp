@@ -184,8 +184,7 @@ class WaylandBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         screen_ = OpenScreen();
-        if (!screen_)
-            GTEST_SKIP() << "the session shows no screen to read and no input to send";
+        ASSERT_TRUE(screen_) << "the session shows no screen to read and no input to send";
     }
     std::unique_ptr<Screen> screen_;
 };
