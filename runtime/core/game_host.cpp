@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "host_seam.h"
-#include "key_codes.h"
+#include "key_rule.h"
 
 namespace rt {
 
@@ -85,8 +85,7 @@ InputResult GameHost::Click(float x, float y) {
 InputResult GameHost::Key(int key_code, int shift, bool repeat) {
     // The keys of the box's one button. They reach the window, not the box, when the
     // player has activated the window under the box; the box answers them all the same.
-    if (in_message_ && !closed_ &&
-        (key_code == kKeyEnter || key_code == kKeySpace || key_code == kKeyEscape)) {
+    if (in_message_ && !closed_ && AnswersMessageBox(key_code)) {
         CloseMessageBox();
         return InputResult::Taken;
     }

@@ -79,6 +79,17 @@ char UsLetterAt(unsigned scan_code) {
     return 0;
 }
 
+static_assert(kMessageBoxKeys[0] == kKeyEnter && kMessageBoxKeys[1] == kKeySpace &&
+              kMessageBoxKeys[2] == kKeyEscape);
+
+bool AnswersMessageBox(int key_code) {
+    for (int key : kMessageBoxKeys) {
+        if (key == key_code)
+            return true;
+    }
+    return false;
+}
+
 int NamedKeyCode(std::string_view name) {
     for (const auto& named : kNamedKeys) {
         if (named.name == name)

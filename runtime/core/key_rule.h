@@ -31,6 +31,12 @@ int KeyCodeOf(const KeyFacts& key);
 // evdev code: an XKB keycode less 8); 0 for the other keys.
 char UsLetterAt(unsigned scan_code);
 
+// The keys that answer a message box, as its one button does, wherever the focus is:
+// Enter, Space and Esc. A host whose program cannot take events while its box is up
+// (the web page, while the program waits for the box) applies this rule itself.
+bool AnswersMessageBox(int key_code);
+inline constexpr int kMessageBoxKeys[] = {13, 32, 27};  // kKeyEnter, kKeySpace, kKeyEscape
+
 // The code of a named key by the name that the UI Events standard gives it ("Enter",
 // "ArrowLeft", "F1", " " for Space...); 0 for a name with none. The other hosts name
 // their keys by their own constants and keep their own tables.
