@@ -13,9 +13,13 @@ inline constexpr int kTwipsPerInch = 1440;
 inline constexpr int kBaseDpi = 96;
 inline constexpr int kTwipsPerPixel = kTwipsPerInch / kBaseDpi;
 
-// A length or place in twips, in device pixels at the scale, rounded to the nearest.
+// A place in twips, in device pixels at the scale: the edge of the pixel nearest to it,
+// the lower one when it lies half-way. So a control's element covers a pixel exactly when
+// the pixel's middle (TwipsAt) lies inside the control, as the hit test counts it: its
+// left and top edges in, its right and bottom edges out. A length is the difference of
+// its two edges' places.
 inline int DevicePixels(double twips, double scale) {
-    return static_cast<int>(std::lround(twips * scale / kTwipsPerPixel));
+    return static_cast<int>(std::ceil(twips * scale / kTwipsPerPixel - 0.5));
 }
 
 // The middle of the device pixel that holds a point (in device pixels, maybe between
