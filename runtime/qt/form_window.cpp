@@ -7,9 +7,9 @@
 #include <QIcon>
 #include <QWindow>
 
+#include "runtime/core/units.h"
 #include "runtime/qt/base/colours.h"
 #include "runtime/qt/base/to_qstring.h"
-#include "runtime/qt/base/units.h"
 #include "runtime/qt/views/form_surface.h"
 #include "runtime/qt/window_system/last_frame.h"
 #include "runtime/qt/window_system/platform_choice.h"
@@ -44,7 +44,7 @@ FormWindow::FormWindow(const WindowSpec& spec, std::function<void()> closed)
     const Picture background(spec.picture);
     const QColor back = ToQColor(spec.back, QGuiApplication::palette());
     auto surface = std::make_unique<FormSurface>(nullptr, background, back);
-    surface->setFixedSize(Pixels(spec.width), Pixels(spec.height));
+    surface->setFixedSize(DevicePixels(spec.width, 1), DevicePixels(spec.height, 1));
     client_ = surface.get();
     if (DrawsOwnTitleBars()) {
         frame_ = std::make_unique<QWidget>();

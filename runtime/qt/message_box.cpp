@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "runtime/core/host_texts.h"
 #include "runtime/qt/base/fonts.h"
 #include "runtime/qt/wayland/focus_handback.h"
 #include "runtime/qt/wayland/modal_mark.h"
@@ -24,12 +25,11 @@ namespace rt::qt {
 
 namespace {
 
-// The width that a window manager needs for the whole title beside its icon and close
-// control, in the desktop's title font.
+// The width that a window manager needs for the whole title beside its icon and its
+// controls, in the desktop's title font; the title bar is about as tall as the font.
 int WidthForTitle(const QString& title) {
     const QFontMetrics metrics(TitleFont());
-    const int control = std::max(24, metrics.height() + 8);  // the icon, the close button
-    return metrics.horizontalAdvance(title) + 3 * control + 32;
+    return BoxWidthForTitle(metrics.horizontalAdvance(title), metrics.height(), 1);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "runtime/qt/qt_host.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWindow>
 
+#include "runtime/core/host_texts.h"
+#include "runtime/core/units.h"
 #include "runtime/qt/base/to_qstring.h"
-#include "runtime/qt/base/units.h"
-#include "runtime/qt/input_translator.h"
+#include "runtime/qt/input.h"
 #include "runtime/qt/message_box.h"
 #include "runtime/qt/views/accessibility.h"
 
@@ -30,9 +33,12 @@ void QtHost::BuildWindow() {
 
 void QtHost::ShowWindow() {
     window_->Show();
-    input_ = new InputTranslator(*this, form(), client(), [this] {
-        if (message_box_)
-            message_box_->Recall();
+    input_ = new InputTranslator(*this, form(), client());
+    // The window manager or the compositor may activate the game window under a box that
+    // is up: the player clicked its title, or restored it from the task bar.
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, form(), [this](QWindow* now) {
+        if (now && now == form()->windowHandle())
+            WindowActivated();
     });
 }
 
@@ -60,10 +66,7 @@ void QtHost::CloseMessageBox() {
 }
 
 void QtHost::ShowFatal(std::string_view what) {
-    const QString text = QStringLiteral(
-                             "The game has stopped because of an error it cannot recover "
-                             "from:\n\n") +
-                         ToQString(what);
+    const QString text = ToQString(FatalErrorText(what));
     MessageBox box(form()->isVisible() ? form() : nullptr, ToQString(window().spec().message_title),
                    text);
     box.Run([] {});

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ballgame/ball_game.h"
-#include "runtime/qt/base/units.h"
+#include "runtime/core/units.h"
 #include "support/qt/real_window.h"
 
 namespace ballgame {
@@ -82,7 +82,8 @@ TEST_F(BallWindowQtTest, EnterStartsAGameFromTheFocusedButton) {
 TEST_F(BallWindowQtTest, ClickOnTheButtonStartsAGame) {
     ClickOn("restart");
     EXPECT_TRUE(Playing());
-    EXPECT_EQ(host.view("ban")->pos(), QPoint(rt::qt::Pixels(2280), rt::qt::Pixels(3120)));
+    EXPECT_EQ(host.view("ban")->pos(),
+              QPoint(rt::DevicePixels(2280, 1), rt::DevicePixels(3120, 1)));
 }
 
 TEST_F(BallWindowQtTest, PaddleKeysReachTheGameWithAndWithoutShift) {
@@ -109,7 +110,7 @@ TEST_F(BallWindowQtTest, PaddleKeysReachTheGameWithAndWithoutShift) {
         EXPECT_EQ(Ctl("ban").Left(), before + c.moved);
     }
     Key(Qt::Key_A);
-    EXPECT_EQ(host.view("ban")->x(), rt::qt::Pixels(2280 - 65));
+    EXPECT_EQ(host.view("ban")->x(), rt::DevicePixels(2280 - 65, 1));
 }
 
 // That nothing reaches the game while its box is up is the host's rule, which the

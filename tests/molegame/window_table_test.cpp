@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "real_mole_window.h"
+#include "runtime/core/host_texts.h"
+#include "runtime/core/units.h"
 #include "runtime/qt/base/fonts.h"
-#include "runtime/qt/base/units.h"
 
 namespace {
 
 using qt_test::QtMoleTest;
-using rt::qt::Pixels;
+using rt::DevicePixels;
 
 const QSet<QString> kSongFaces = {QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
                                   QStringLiteral("Noto Serif CJK SC")};
@@ -45,8 +46,8 @@ TEST_F(QtMoleTest, EachViewStandsWhereItsControlSaysWithItsFont) {
         SCOPED_TRACE(c.name());
         QWidget* view = host.view(c.name());
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->geometry(),
-                  QRect(Pixels(c.Left()), Pixels(c.Top()), Pixels(c.Width()), Pixels(c.Height())));
+        EXPECT_EQ(view->geometry(), QRect(DevicePixels(c.Left(), 1), DevicePixels(c.Top(), 1),
+                                          DevicePixels(c.Width(), 1), DevicePixels(c.Height(), 1)));
         EXPECT_EQ(view->isVisibleTo(host.form()), c.Visible());
         if (c.spec().font) {
             EXPECT_EQ(view->font(), rt::qt::SongFont(*c.spec().font));
@@ -64,18 +65,23 @@ TEST_F(QtMoleTest, SongFontResolvesToAFaceThatTheDesktopHas) {
 }
 
 // The font names the first Song face that the desktop has, and only that one; a desktop
-// with none of them gets all three, so that fontconfig picks the nearest face as before.
+// with none of them gets them all, so that fontconfig picks the nearest face as before.
 TEST(SongFamiliesTest, NameTheFirstFaceTheDesktopHas) {
     const QString sim = QStringLiteral("SimSun"), uming = QStringLiteral("AR PL UMing CN"),
                   noto = QStringLiteral("Noto Serif CJK SC"),
                   dejavu = QStringLiteral("DejaVu Serif");
+    QStringList every;
+    for (std::string_view face : rt::kSongFaces)
+        every.append(QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size())));
+    ASSERT_EQ(every.indexOf(sim), 0);
     const std::pair<QStringList, QStringList> cases[] = {
         {{dejavu, noto, uming, sim}, {sim}},
         {{noto, dejavu, uming}, {uming}},
         {{QStringLiteral("ar pl uming cn")}, {uming}},
         {{noto}, {noto}},
-        {{dejavu}, {sim, uming, noto}},
-        {{}, {sim, uming, noto}},
+        {{QStringLiteral("NSimSun"), uming}, {QStringLiteral("NSimSun")}},
+        {{dejavu}, every},
+        {{}, every},
     };
     for (const auto& [desktop, named] : cases)
         EXPECT_EQ(rt::qt::SongFamilies(desktop), named) << desktop.join(", ").toStdString();

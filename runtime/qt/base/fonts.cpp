@@ -2,11 +2,15 @@
 
 #include <QFontDatabase>
 
+#include "runtime/core/host_texts.h"
+#include "runtime/qt/base/to_qstring.h"
+
 namespace rt::qt {
 
 QStringList SongFamilies(const QStringList& desktop_families) {
-    const QStringList song = {QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
-                              QStringLiteral("Noto Serif CJK SC")};
+    QStringList song;
+    for (std::string_view face : kSongFaces)
+        song.append(ToQString(face));
     for (const QString& family : song) {
         if (desktop_families.contains(family, Qt::CaseInsensitive))
             return {family};

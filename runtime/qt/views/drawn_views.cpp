@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "runtime/core/units.h"
 #include "runtime/qt/base/colours.h"
 #include "runtime/qt/base/to_qstring.h"
-#include "runtime/qt/base/units.h"
 
 namespace rt::qt {
 

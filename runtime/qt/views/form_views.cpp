@@ -6,9 +6,7 @@
 namespace rt::qt {
 
 FormViews::FormViews(const Window& window, QWidget* client)
-    : client_(client),
-      views_(window.controls().size(), nullptr),
-      synced_(window.controls().size(), ~std::uint64_t{0}) {
+    : client_(client), views_(window.controls().size(), nullptr), changed_(window) {
     for (const Control& c : window.controls())
         views_[static_cast<std::size_t>(c.id())] = MakeView(c, client);
     // raise() puts a widget in front of its siblings, so raising back to front leaves
@@ -24,13 +22,9 @@ QWidget* FormViews::widget(int id) const {
 }
 
 void FormViews::Sync(const Window& window, int focus) {
-    for (const Control& c : window.controls()) {
-        const auto id = static_cast<std::size_t>(c.id());
-        if (views_[id] && synced_[id] != c.revision()) {
-            synced_[id] = c.revision();
-            ShowControl(*views_[id], c);
-        }
-    }
+    changed_.ForEachChanged(window, [&](const Control& c) {
+        ShowControl(*views_[static_cast<std::size_t>(c.id())], c);
+    });
     SyncFocus(focus);
 }
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <QWidget>
-#include <cstdint>
 #include <vector>
 
+#include "runtime/core/changed_controls.h"
 #include "runtime/core/window.h"
 
 namespace rt::qt {
@@ -29,8 +29,8 @@ private:
     void SyncFocus(int focus);
 
     QWidget* client_;
-    std::vector<ControlView*> views_;    // by control id; null for timers
-    std::vector<std::uint64_t> synced_;  // the revision each view last showed
+    std::vector<ControlView*> views_;  // by control id; null for timers
+    ChangedControls changed_;
 };
 
 }  // namespace rt::qt

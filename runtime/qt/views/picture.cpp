@@ -4,8 +4,8 @@
 #include <QImageReader>
 #include <QPaintEngine>
 
+#include "runtime/core/units.h"
 #include "runtime/qt/base/to_qstring.h"
-#include "runtime/qt/base/units.h"
 
 namespace rt::qt {
 
@@ -26,7 +26,7 @@ Picture::Picture(std::string_view name) {
 }
 
 const QPixmap& Picture::ArtFor(qreal device_pixel_ratio, QSize shown) {
-    const int scale = device_pixel_ratio > 1 && has_dense_art_ ? 2 : 1;
+    const int scale = ShowsDoubleArt(device_pixel_ratio) && has_dense_art_ ? 2 : 1;
     if (scale == decoded_scale_ && decoded_for_.expandedTo(shown) == decoded_for_)
         return art_;
     QImageReader reader(ArtPath(base_, scale));

@@ -7,9 +7,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "runtime/core/units.h"
 #include "runtime/qt/base/colours.h"
 #include "runtime/qt/base/to_qstring.h"
-#include "runtime/qt/base/units.h"
 
 namespace rt::qt {
 

@@ -1,8 +1,8 @@
 #include "runtime/qt/views/view_factory.h"
 
+#include "runtime/core/units.h"
 #include "runtime/qt/base/fonts.h"
 #include "runtime/qt/base/to_qstring.h"
-#include "runtime/qt/base/units.h"
 #include "runtime/qt/views/button_views.h"
 #include "runtime/qt/views/drawn_views.h"
 #include "runtime/qt/views/text_box_view.h"
@@ -39,8 +39,8 @@ ControlView* MakeView(const Control& control, QWidget* surface) {
         return nullptr;
     QWidget* widget = view->widget();
     widget->setObjectName(ToQString(control.name()));
-    widget->setGeometry(Pixels(control.Left()), Pixels(control.Top()), Pixels(control.Width()),
-                        Pixels(control.Height()));
+    widget->setGeometry(DevicePixels(control.Left(), 1), DevicePixels(control.Top(), 1),
+                        DevicePixels(control.Width(), 1), DevicePixels(control.Height(), 1));
     if (control.spec().font)
         widget->setFont(SongFont(*control.spec().font));
     return view;

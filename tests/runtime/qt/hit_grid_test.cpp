@@ -9,7 +9,7 @@
 
 #include "ballgame/ball_game.h"
 #include "molegame/mole_game.h"
-#include "runtime/qt/base/units.h"
+#include "runtime/core/units.h"
 #include "support/qt/real_window.h"
 
 namespace {
@@ -41,7 +41,7 @@ void ExpectWidgetsMatchTheHitTest(const std::function<void(rt::Window&)>& arrang
     for (int y = 0; y < size.height(); y += 2) {
         for (int x = 0; x < size.width(); x += 2) {
             const int widget = ControlOfWidget(host, host.client()->childAt(x, y));
-            const int hit = host.window().HitTest(rt::qt::TwipsAt(x), rt::qt::TwipsAt(y));
+            const int hit = host.window().HitTest(rt::TwipsAt(x, 1), rt::TwipsAt(y, 1));
             if (widget != hit && ++mismatches <= 5) {
                 ADD_FAILURE() << "at pixel " << x << "," << y << " the widget is "
                               << NameOf(host.window(), widget) << " but the hit test names "

@@ -1,48 +1,48 @@
-// Key codes on any keyboard layout: a letter key gives the Latin letter that the layout
-// types on it, and where the layout types another script, the letter of its US place.
+// What the Qt host tells the key rule of a key: Qt's named keys by their codes, Qt's other
+// keys as the character they type, and the key's place from its XKB keycode. The rule
+// itself is tested in the core.
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
 
-#include "runtime/qt/key_translation.h"
+#include "runtime/core/key_codes.h"
+#include "runtime/qt/input.h"
 
 namespace {
 
 // XKB keycodes (evdev + 8) of some key places, as X11 and Wayland report them.
-constexpr quint32 kPlaceQ = 24, kPlaceA = 38, kPlaceD = 40, kPlaceM = 58, kPlace2 = 11;
+constexpr quint32 kPlaceQ = 24, kPlaceA = 38, kPlaceM = 58, kPlace2 = 11;
 
-struct KeyCase {
-    const char* what;
-    int qt_key;
-    quint32 scan_code;
-    int code;
-};
-
-TEST(KeyCodeTest, LettersGiveTheirCapitalOnEveryLayout) {
-    const KeyCase cases[] = {
-        {"US a", Qt::Key_A, kPlaceA, 65},
-        {"US d", Qt::Key_D, kPlaceD, 68},
-        {"AZERTY a, on the US q place", Qt::Key_A, kPlaceQ, 65},
-        {"AZERTY q, on the US a place", Qt::Key_Q, kPlaceA, 81},
-        {"Russian ф on the a place", 0x0424, kPlaceA, 65},
-        {"Russian в on the d place", 0x0412, kPlaceD, 68},
-        {"Russian ь on the m place", 0x042C, kPlaceM, 77},
-        {"Greek α on the a place", 0x0391, kPlaceA, 65},
-        {"Greek δ on the d place", 0x0394, kPlaceD, 68},
-        {"Hebrew ש on the a place", 0x05E9, kPlaceA, 65},
-        {"Arabic ش on the a place", 0x0634, kPlaceA, 65},
-        {"a letter off the letter rows has no code", 0x00C9, kPlace2, 0},
-        {"an accented Latin letter in the letter rows (bepo é) has no code", 0x00C9, 25, 0},
-        {"Turkish ğ on the US e place has no code", 0x011E, 26, 0},
-        {"a letter with no known place has no code", 0x0424, 0, 0},
-        {"a digit", Qt::Key_2, kPlace2, 50},
-        {"space", Qt::Key_Space, 65, 32},
-        {"left arrow", Qt::Key_Left, 113, 37},
-        {"a symbol", Qt::Key_Ampersand, kPlace2, 0},
+TEST(KeyCodeTest, QtKeysBecomeWhatTheyTypeWhereTheyLieOrTheirName) {
+    const struct {
+        const char* what;
+        int qt_key;
+        quint32 scan_code;
+        rt::KeyFacts facts;
+    } cases[] = {
+        {"US a", Qt::Key_A, kPlaceA, {0, U'A', true, 'A'}},
+        {"AZERTY a, on the US q place", Qt::Key_A, kPlaceQ, {0, U'A', true, 'Q'}},
+        {"Russian ф on the a place", 0x0424, kPlaceA, {0, U'Ф', true, 'A'}},
+        {"Russian ь on the m place", 0x042C, kPlaceM, {0, U'Ь', true, 'M'}},
+        {"Hebrew ש on the a place", 0x05E9, kPlaceA, {0, U'ש', true, 'A'}},
+        {"an accented Latin letter", 0x00C9, 25, {0, U'É', true, 'W'}},
+        {"a letter off the letter rows", 0x00C9, kPlace2, {0, U'É', true, 0}},
+        {"no known place", 0x0424, 0, {0, U'Ф', true, 0}},
+        {"a digit", Qt::Key_2, kPlace2, {0, U'2', false, 0}},
+        {"a symbol", Qt::Key_Ampersand, kPlace2, {0, U'&', false, 0}},
+        {"space", Qt::Key_Space, 65, {rt::kKeySpace, 0, false, 0}},
+        {"Enter on the keypad", Qt::Key_Enter, 104, {rt::kKeyEnter, 0, false, 0}},
+        {"Shift+Tab", Qt::Key_Backtab, 23, {rt::kKeyTab, 0, false, 0}},
+        {"left arrow", Qt::Key_Left, 113, {rt::kKeyLeft, 0, false, 0}},
+        {"F12", Qt::Key_F12, 96, {rt::kKeyF1 + 11, 0, false, 0}},
+        {"a key of Qt's own with no code", Qt::Key_Menu, 135, {0, 0, false, 0}},
     };
-    for (const KeyCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(rt::qt::KeyCodeOf(c.qt_key, c.scan_code), c.code);
+    for (const auto& c : cases) {
+        const rt::KeyFacts facts = rt::qt::KeyFactsOf(c.qt_key, c.scan_code);
+        EXPECT_EQ(facts.named, c.facts.named) << c.what;
+        EXPECT_EQ(facts.typed, c.facts.typed) << c.what;
+        EXPECT_EQ(facts.typed_is_letter, c.facts.typed_is_letter) << c.what;
+        EXPECT_EQ(facts.place_letter, c.facts.place_letter) << c.what;
     }
 }
 

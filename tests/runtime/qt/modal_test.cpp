@@ -72,8 +72,8 @@ TEST_F(QtModalTest, NothingReachesTheGameWhileTheBoxIsUpAndTheDueTicksComeOnceAf
         ClickAt(QPoint(350, 150));  // the bare window
         Key('a');
         // The game's own timer falls due three times under the box.
-        const auto counting = QObject::connect(host.clock().timer(), &QTimer::timeout,
-                                               [&] { ++fired_under_box; });
+        const auto counting =
+            QObject::connect(host.clock().timer(), &QTimer::timeout, [&] { ++fired_under_box; });
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return fired_under_box >= 3; }, test_support::kPatienceMs));
         QObject::disconnect(counting);

@@ -14,9 +14,9 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "runtime/qt/base/units.h"
-#include "runtime/qt/message_box.h"
 #include "runtime/core/host_seam.h"
+#include "runtime/core/units.h"
+#include "runtime/qt/message_box.h"
 #include "runtime/qt/qt_host.h"
 #include "runtime/sim/fixed_draws.h"
 
@@ -68,22 +68,23 @@ public:
     }
     // The colour of the client area's pixel at a point given in twips.
     QColor PixelAtTwips(float left, float top) {
-        return Grab().pixelColor(static_cast<int>(left) / rt::qt::kTwipsPerPixel,
-                                 static_cast<int>(top) / rt::qt::kTwipsPerPixel);
+        return Grab().pixelColor(static_cast<int>(left) / rt::kTwipsPerPixel,
+                                 static_cast<int>(top) / rt::kTwipsPerPixel);
     }
 
     // Runs `while_up` each time a message box is up and exposed, from the box's own event
     // loop. The box stays until `while_up` (or anything else) closes it, except after a
     // failed assertion, when it is closed so that the test ends instead of waiting.
     void WhenBoxUp(std::function<void(rt::qt::MessageBox&)> while_up) {
-        rt::HostSeam::OnMessageShown(host, [this, while_up = std::move(while_up)](std::string_view) {
-            rt::qt::MessageBox* box = host.message_box();
-            ASSERT_NE(box, nullptr);
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(box, kPatienceMs));
-            while_up(*box);
-            if (::testing::Test::HasFatalFailure() && host.message_box() == box)
-                box->reject();
-        });
+        rt::HostSeam::OnMessageShown(
+            host, [this, while_up = std::move(while_up)](std::string_view) {
+                rt::qt::MessageBox* box = host.message_box();
+                ASSERT_NE(box, nullptr);
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(box, kPatienceMs));
+                while_up(*box);
+                if (::testing::Test::HasFatalFailure() && host.message_box() == box)
+                    box->reject();
+            });
     }
 
 private:

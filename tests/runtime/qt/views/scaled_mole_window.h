@@ -11,7 +11,7 @@
 #include <ostream>
 
 #include "molegame/mole_game.h"
-#include "runtime/qt/base/units.h"
+#include "runtime/core/units.h"
 #include "support/qt/real_window.h"
 
 namespace hidpi_test {
@@ -43,8 +43,8 @@ protected:
     // Shows a picture box at its place.
     void Show(const Box& box) {
         rt::Control& control = host.window()[box.name];
-        control.SetLeft(static_cast<float>(box.place.left() * rt::qt::kTwipsPerPixel));
-        control.SetTop(static_cast<float>(box.place.top() * rt::qt::kTwipsPerPixel));
+        control.SetLeft(static_cast<float>(box.place.left() * rt::kTwipsPerPixel));
+        control.SetTop(static_cast<float>(box.place.top() * rt::kTwipsPerPixel));
         control.SetVisible(true);
         host.Present();
     }
