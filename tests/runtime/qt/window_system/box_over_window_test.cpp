@@ -240,4 +240,49 @@ TEST_F(WaylandBoxTest, KestrafelBoxOpensOverItsWindowAndTheFocusComesBackToResta
         << "Space did not start a game";
 }
 
+// Under mutter, a click on the game window's client area while the box is up may make the
+// compositor activate the game window, with the box left over it inactive (mutter 43
+// nested here keeps the keyboard with a box marked modal). Either way the box must have
+// the keyboard after the click, so that Enter still closes it. Under mutter alone: weston's X11
+// back end does not always take notice of the pointer (see PressLog).
+class MutterBoxTest : public WaylandBoxTest {};
+
+TEST_F(MutterBoxTest, AClickOnTheWindowUnderTheBoxLeavesTheKeyboardWithTheBox) {
+    TestColours colours;
+    Player<ballgame::BallGame> ball(*screen_);
+    ASSERT_TRUE(ball.Ready()) << "the compositor did not show the window with the keyboard";
+    rt::Control& paddle = ball.host.window()["ban"];
+    bool box_was_up = false;
+    bool enter_failed = false;
+    ball.WhenBoxUp([&](MessageBox& box) {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return QGuiApplication::focusWindow() == box.windowHandle(); }, kPatienceMs))
+            << "the compositor did not give the box the keyboard";
+        box_was_up = true;
+        const QRect box_place = ReadBoxPlace(ball.screen);
+        // The window's bottom-left corner, which the box, centred over it, leaves bare.
+        const QPoint bare = ball.origin + QPoint(12, ball.form()->height() - 12);
+        ASSERT_FALSE(box_place.contains(bare));
+        ball.screen.MovePointer(bare.x(), bare.y());
+        ball.screen.PrimaryButton(true);
+        ball.screen.PrimaryButton(false);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return QGuiApplication::focusWindow() == box.windowHandle(); }, kPatienceMs))
+            << "the box did not take the keyboard back";
+        ball.PressKey(wayland_test::kKeyReturn);
+        // The box closes once Enter reaches it; should it not, the test ends it.
+        QTimer::singleShot(kPatienceMs, &box, [&] {
+            enter_failed = true;
+            box.reject();
+        });
+    });
+    ball.PressKey(wayland_test::kKeySpace);  // the focused start button
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paddle.Visible(); }, kPatienceMs));
+    paddle.SetLeft(-20000);  // out of the ball's way, so that the first fall ends the game
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box_was_up && ball.host.message_box() == nullptr; },
+                                2 * kPatienceMs))
+        << "the game-over box never came, or never went";
+    EXPECT_FALSE(enter_failed) << "Enter did not close the box after the click on the window";
+}
+
 }  // namespace
