@@ -82,7 +82,6 @@ const rt::WindowSpec kBallWindow = {
     .name = "Form1",
     .caption = "Bindolay by WORBLANDEX",
     .message_title = "Bindolay",
-    .desktop_id = "org.worblandex.bindolay",
     .width = 7905,
     .height = 5055,
     .back = kButtonFace,

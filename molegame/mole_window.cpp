@@ -144,7 +144,6 @@ const rt::WindowSpec kMoleWindow = {
     .name = "Form1",
     .caption = "Kestrafel by WORBLANDEX",
     .message_title = "Kestrafel",
-    .desktop_id = "org.worblandex.kestrafel",
     .width = 10260,
     .height = 6300,
     .back = kButtonFace,

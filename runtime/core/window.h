@@ -18,7 +18,6 @@ struct WindowSpec {
     std::string_view name = "Form1";
     std::string_view caption{};
     std::string_view message_title{};  // the title of the program's message boxes
-    std::string_view desktop_id{};     // the base name of the program's .desktop file
     float width = 0, height = 0;       // client area, twips
     Colour back = Colour::System(SystemColour::ButtonFace);
     std::string_view picture{};      // background picture drawn at the top-left corner, if any

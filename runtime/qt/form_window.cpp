@@ -39,7 +39,6 @@ QIcon ProgramIcon() {
 FormWindow::FormWindow(const WindowSpec& spec, std::function<void()> closed)
     : closed_(std::move(closed)) {
     QCoreApplication::setApplicationName(ToQString(spec.message_title));
-    QGuiApplication::setDesktopFileName(ToQString(spec.desktop_id));
 
     const Picture background(spec.picture);
     const QColor back = ToQColor(spec.back, QGuiApplication::palette());

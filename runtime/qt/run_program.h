@@ -1,7 +1,7 @@
 // The program's entry on the desktop: a QApplication that sees no command line, one
 // window, its event loop. On Wayland the program ends once its window has closed and its
 // objects are gone, without Qt's own teardown (see program_end.h); elsewhere Qt's
-// teardown runs.
+// teardown runs. The build names the program's .desktop file (add_game_program()).
 #pragma once
 
 #include <QApplication>
@@ -9,8 +9,8 @@
 
 #include "runtime/core/random.h"
 #include "runtime/qt/base/font_config_loading.h"
-#include "runtime/qt/program_end.h"
 #include "runtime/qt/qt_host.h"
+#include "runtime/qt/wayland/program_end.h"
 #include "runtime/qt/window_system/application_start.h"
 #include "runtime/qt/window_system/painting_threads.h"
 #include "runtime/qt/window_system/platform_choice.h"
@@ -26,6 +26,7 @@ int RunProgram(char* program_path) {
     qt::LimitPaintingThreads();
     qt::FontConfigLoading fonts;  // while the application connects to the display
     const std::unique_ptr<QApplication> app = qt::StartApplication(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(GAME_DESKTOP_ID));
     fonts.Wait();
     int status = 1;
     {
@@ -39,7 +40,7 @@ int RunProgram(char* program_path) {
         }
     }
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        qt::EndProgram(status);
+        qt::wayland::EndProgram(status);
     return status;
 }
 

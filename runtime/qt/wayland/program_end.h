@@ -15,8 +15,8 @@
 // Qt's teardown has no such fault, it runs as before.
 #pragma once
 
-namespace rt::qt {
+namespace rt::qt::wayland {
 
 [[noreturn]] void EndProgram(int status);
 
-}  // namespace rt::qt
+}  // namespace rt::qt::wayland

@@ -1,4 +1,4 @@
-#include "runtime/qt/program_end.h"
+#include "runtime/qt/wayland/program_end.h"
 
 #include <QThreadPool>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-namespace rt::qt {
+namespace rt::qt::wayland {
 
 void EndProgram(int status) {
     std::fflush(nullptr);
@@ -23,4 +23,4 @@ void EndProgram(int status) {
     std::_Exit(status);
 }
 
-}  // namespace rt::qt
+}  // namespace rt::qt::wayland
