@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
 import {boxOf, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces, expectWindowBeforeTheProgram, isHidden, kSpace,
-        kTwips, launch, openPage, outsideRequests, shown, tick, windowTable} from './harness.mjs';
+        launch, onDevicePixels, openPage, outsideRequests, shown, tick, windowTable} from './harness.mjs';
 
 const kStep = 15;  // ms of one ball step
 let browser;
@@ -16,8 +16,9 @@ after(async () => {
     await browser?.close();
 });
 
-// Layout rounds to fractions of a pixel; the places in this game are whole twips.
-const leftOf = async (page, name) => Math.round((await boxOf(page, name)).left * kTwips);
+// A control's left edge in CSS pixels, and where the page puts a place in twips.
+const leftOf = async (page, name) => (await boxOf(page, name)).left;
+const at = (twips) => onDevicePixels(twips);
 
 // The untouched first game: started with the space bar on the focused button, over on
 // its 131st step.
@@ -64,21 +65,21 @@ describe('Bindolay page', () => {
     it('moves the paddle with A and D, with or without Shift, held or not', async () => {
         const {page} = await openPage(browser);
         await page.keyboard.press(kSpace);
-        assert.equal(await leftOf(page, 'ban'), 2280);
+        assert.equal(await leftOf(page, 'ban'), at(2280));
         await page.keyboard.press('d');
-        assert.equal(await leftOf(page, 'ban'), 2345);
+        assert.equal(await leftOf(page, 'ban'), at(2345));
         await page.keyboard.down('Shift');
         await page.keyboard.press('A');
         await page.keyboard.up('Shift');
-        assert.equal(await leftOf(page, 'ban'), 2280);
+        assert.equal(await leftOf(page, 'ban'), at(2280));
         // A held key repeats: each repeat moves the paddle once more.
         await page.keyboard.down('a');
         await page.keyboard.down('a');
         await page.keyboard.up('a');
-        assert.equal(await leftOf(page, 'ban'), 2150);
+        assert.equal(await leftOf(page, 'ban'), at(2150));
         for (const key of ['ArrowLeft', 'ArrowRight', 's'])
             await page.keyboard.press(key);
-        assert.equal(await leftOf(page, 'ban'), 2150);
+        assert.equal(await leftOf(page, 'ban'), at(2150));
         await page.close();
     });
 

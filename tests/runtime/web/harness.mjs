@@ -99,6 +99,10 @@ export async function openPage(browser, {ratio = 1, realClock = false, holdProgr
 export const tick = (page, ms) => page.evaluate((t) => window.__clock.tick(t), ms);
 export const jump = (page, ms) => page.evaluate((t) => window.__clock.jump(t), ms);
 
+// A place in twips as the page lays it out: in CSS pixels, on the edge of the nearest
+// device pixel at the ratio.
+export const onDevicePixels = (twips, ratio = 1) => Math.round(twips * ratio / kTwips) / ratio;
+
 // The control's element box in CSS pixels from the client area's top-left corner.
 export function boxOf(page, name) {
     return page.evaluate((n) => {

@@ -223,9 +223,9 @@ describe('Kestrafel page', () => {
             await tickUntilShown(page, 'dishutupian', 800);
             const art = await page.evaluate(() => ({
                 lawn: document.querySelector('img.background').currentSrc ===
-                      GameArt.urlOf('lawn', true),
+                      GamePictures.urlOf('lawn', true),
                 mole: document.querySelector('[data-name="dishutupian"]').currentSrc ===
-                      GameArt.urlOf('mole', true),
+                      GamePictures.urlOf('mole', true),
             }));
             assert.deepEqual(art, {lawn: ratio === 2, mole: ratio === 2}, `ratio ${ratio}`);
             await page.close();
@@ -239,11 +239,11 @@ describe('Kestrafel page', () => {
            const {page} = await openPage(browser);
            const lawnIsHigh = () => page.evaluate(() =>
                document.querySelector('img.background').currentSrc ===
-               GameArt.urlOf('lawn', true));
+               GamePictures.urlOf('lawn', true));
            assert.equal(await lawnIsHigh(), false);
            await page.setViewport({width: 900, height: 600, deviceScaleFactor: 2});
            await page.waitForFunction(() => document.querySelector('img.background').currentSrc ===
-                                            GameArt.urlOf('lawn', true), {timeout: 30000});
+                                            GamePictures.urlOf('lawn', true), {timeout: 30000});
            const b = await boxOf(page, 'start');
            assert.deepEqual([b.left, b.top], [184, 152]);
            await page.close();
