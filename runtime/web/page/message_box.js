@@ -46,16 +46,13 @@ var GameMessageBox = (() => {
                 event.preventDefault();
                 this.close();
             });
-            // The focus that leaves the box, for the page behind it or for nothing (a
-            // click on the inert window, a Tab out of the document), comes back to OK.
+            // The focus that leaves OK, for the page behind the box, the box itself or
+            // nothing (a click on the inert window, a Tab out of the document), comes back.
             this.dialog.addEventListener('focusout', (event) => {
-                if (this.resolve && !this.dialog.contains(event.relatedTarget))
+                if (this.resolve && event.relatedTarget !== this.ok)
                     queueMicrotask(() => this.recall());
             });
-            window.addEventListener('pointerdown', () => {
-                if (this.resolve)
-                    queueMicrotask(() => this.recall());
-            }, true);
+            window.addEventListener('pointerup', () => this.recall(), true);
         }
 
         get isOpen() {

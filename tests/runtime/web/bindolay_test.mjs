@@ -4,8 +4,9 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
-import {boxOf, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces, expectWindowBeforeTheProgram, isHidden, kSpace,
-        launch, onDevicePixels, openPage, outsideRequests, shown, tick, windowTable} from './harness.mjs';
+import {boxOf, clickAt, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces,
+        expectReplayAsTheProgramDraws, expectWindowBeforeTheProgram, isHidden, kSpace, launch,
+        onDevicePixels, openPage, outsideRequests, shown, tick, windowTable} from './harness.mjs';
 
 const kStep = 15;  // ms of one ball step
 let browser;
@@ -37,6 +38,9 @@ describe('Bindolay page', () => {
            await expectWindowBeforeTheProgram(browser, windowTable('bindolay'), 'restart',
                                               'restart');
        });
+
+    it('draws from the recording of its opening the window that the program draws',
+       () => expectReplayAsTheProgramDraws(browser));
 
     it('places every control at its designed place and size, and hides the hidden ones',
        async () => {
@@ -143,6 +147,38 @@ describe('Bindolay page', () => {
                assert.equal(await shown(page, 'restart'), 'restart');
                // The next game begins only with a press of the player's.
                assert.ok(await isHidden(page, 'ball'));
+               await page.close();
+           });
+    }
+
+    // The focus taken away from the box by a key or a click on the window behind it, then
+    // a key that answers the box, pressed wherever the focus has gone.
+    const awayFromTheBox = [
+        ['Tab', (page) => page.keyboard.press('Tab'), 'Enter'],
+        ['Shift+Tab', async (page) => {
+            await page.keyboard.down('Shift');
+            await page.keyboard.press('Tab');
+            await page.keyboard.up('Shift');
+        }, kSpace],
+        ['a click on the window', (page) => clickAt(page, 10, 10), 'Escape'],
+        ['a click on the box', (page) => page.click('dialog.message p'), 'Enter'],
+    ];
+    for (const [away, takeAway, answer] of awayFromTheBox) {
+        it(`keeps the keyboard in the box after ${away}, and ${JSON.stringify(answer)} closes it`,
+           async () => {
+               const {page} = await openPage(browser);
+               await playFirstGame(page);
+               const paddle = await leftOf(page, 'ban');
+               await takeAway(page);
+               assert.ok(await dialogOpen(page));
+               const focused = await page.evaluate(() => document.activeElement.outerHTML);
+               await page.keyboard.press('d');
+               assert.equal(await leftOf(page, 'ban'), paddle);
+               await page.keyboard.press(answer);
+               assert.equal(await dialogOpen(page), false);
+               assert.equal(focused, '<button type="button">OK</button>');
+               assert.equal(await shown(page, 'restart'), 'restart');
+               assert.equal(await isHidden(page, 'restart'), false);
                await page.close();
            });
     }
