@@ -6,7 +6,8 @@ import {after, before, describe, it} from 'node:test';
 
 import {boxOf, clickAt, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces,
         expectReplayAsTheProgramDraws, expectWindowBeforeTheProgram, isHidden, kSpace, launch,
-        onDevicePixels, openPage, outsideRequests, shown, tick, windowTable} from './harness.mjs';
+        onDevicePixels, openPage, options, outsideRequests, shown, tick,
+        windowTable} from './harness.mjs';
 
 const kStep = 15;  // ms of one ball step
 let browser;
@@ -86,6 +87,25 @@ describe('Bindolay page', () => {
         assert.equal(await leftOf(page, 'ban'), at(2150));
         await page.close();
     });
+
+    it('lays the paddle out on the device pixels of a new ratio, as with zoom or another screen',
+       async (t) => {
+           if (options.browser === 'chromium')
+               return t.skip('Chromium\'s emulation of another ratio tells the page nothing');
+           const {page} = await openPage(browser);
+           await page.keyboard.press(kSpace);
+           await page.keyboard.press('d');
+           assert.equal(await leftOf(page, 'ban'), at(2345));
+           await page.setViewport({width: 900, height: 600, deviceScaleFactor: 2});
+           // 2345 twips lie on 156 CSS pixels at ratio 1, on 156.5 at ratio 2.
+           await page.waitForFunction((x) =>
+               document.querySelector('[data-name="ban"]').getBoundingClientRect().left -
+               document.getElementById('window').getBoundingClientRect().left === x,
+                                      {timeout: 30000}, onDevicePixels(2345, 2));
+           await page.keyboard.press('d');
+           assert.equal(await leftOf(page, 'ban'), onDevicePixels(2410, 2));
+           await page.close();
+       });
 
     it('keeps the keys it takes from scrolling the page, and leaves the browser its own',
        async () => {

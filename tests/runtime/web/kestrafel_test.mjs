@@ -279,22 +279,30 @@ describe('Kestrafel page', () => {
         }
     });
 
-    it('changes to the 2x art when the ratio rises, as with zoom or another screen',
-       async (t) => {
-           if (options.browser === 'chromium')
-               return t.skip('Chromium\'s emulation of another ratio tells the page nothing');
-           const {page} = await openPage(browser);
-           const lawnIsHigh = () => page.evaluate(() =>
-               document.querySelector('img.background').currentSrc ===
-               GamePictures.urlOf('lawn', true));
-           assert.equal(await lawnIsHigh(), false);
-           await page.setViewport({width: 900, height: 600, deviceScaleFactor: 2});
-           await page.waitForFunction(() => document.querySelector('img.background').currentSrc ===
-                                            GamePictures.urlOf('lawn', true), {timeout: 30000});
-           const b = await boxOf(page, 'start');
-           assert.deepEqual([b.left, b.top], [184, 152]);
-           await page.close();
-       });
+    it('changes to the 2x art when the ratio rises, as with zoom or another screen, and takes '
+       + 'clicks at the new ratio', async (t) => {
+        if (options.browser === 'chromium')
+            return t.skip('Chromium\'s emulation of another ratio tells the page nothing');
+        const {page} = await openPage(browser);
+        const lawnIsHigh = () => page.evaluate(() =>
+            document.querySelector('img.background').currentSrc ===
+            GamePictures.urlOf('lawn', true));
+        assert.equal(await lawnIsHigh(), false);
+        const b = await boxOf(page, 'start');
+        await startGame(page);
+        const mole = await nextPlaceOf(page, 'dishutupian', null);
+        await page.setViewport({width: 900, height: 600, deviceScaleFactor: 2});
+        await page.waitForFunction(() => document.querySelector('img.background').currentSrc ===
+                                         GamePictures.urlOf('lawn', true), {timeout: 30000});
+        // A click on the mole's first device pixel at the new ratio counts.
+        const moved = await boxOf(page, 'dishutupian');
+        assert.ok(Math.abs(moved.left - mole.left) <= 0.5 && Math.abs(moved.top - mole.top) <= 0.5);
+        const score = Number(await shown(page, 'xianshicishu'));
+        await clickAt(page, moved.left + 0.25, moved.top + 0.25);
+        assert.equal(Number(await shown(page, 'xianshicishu')), score + 15);
+        assert.deepEqual([b.left, b.top], [184, 152]);
+        await page.close();
+    });
 
     it('gives every shown control its role, name and state for assistive technology, and '
        + 'none to the hidden ones', async (t) => {
