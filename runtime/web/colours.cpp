@@ -1,7 +1,5 @@
 #include "colours.h"
 
-#include <cstdio>
-
 namespace rt::web {
 
 namespace {
@@ -26,12 +24,24 @@ const char* CssName(SystemColour colour) {
 
 }  // namespace
 
-std::string CssColour(const Colour& colour) {
-    if (colour.is_system)
-        return CssName(colour.system);
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
-    return hex;
+CssColourText CssColour(const Colour& colour) {
+    CssColourText css{};
+    if (colour.is_system) {
+        const char* name = CssName(colour.system);
+        for (char* to = css.text; *name;)
+            *to++ = *name++;
+        return css;
+    }
+    // By hand, into the text: printf's formatting would cost the page kilobytes of
+    // WebAssembly.
+    constexpr char kDigits[] = "0123456789abcdef";
+    const unsigned parts[] = {colour.red, colour.green, colour.blue};
+    css.text[0] = '#';
+    for (int i = 0; i < 3; ++i) {
+        css.text[1 + 2 * i] = kDigits[parts[i] >> 4];
+        css.text[2 + 2 * i] = kDigits[parts[i] & 0xF];
+    }
+    return css;
 }
 
 }  // namespace rt::web

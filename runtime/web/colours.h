@@ -2,12 +2,15 @@
 // other as #rrggbb.
 #pragma once
 
-#include <string>
-
 #include "runtime/core/control_spec.h"
 
 namespace rt::web {
 
-std::string CssColour(const Colour& colour);
+// The text of a CSS colour, NUL-terminated: the longest is "CanvasText".
+struct CssColourText {
+    char text[12];
+};
+
+CssColourText CssColour(const Colour& colour);
 
 }  // namespace rt::web

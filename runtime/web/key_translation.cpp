@@ -50,4 +50,8 @@ KeyFacts FactsOf(std::string_view key, std::string_view code, bool key_is_letter
     return facts;
 }
 
+int KeyCodeOf(std::string_view key, std::string_view code, bool key_is_letter) {
+    return rt::KeyCodeOf(FactsOf(key, code, key_is_letter));
+}
+
 }  // namespace rt::web

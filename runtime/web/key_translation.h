@@ -13,8 +13,6 @@ namespace rt::web {
 KeyFacts FactsOf(std::string_view key, std::string_view code, bool key_is_letter);
 
 // The key code of the event (key_codes.h), or 0 for a key with none.
-inline int KeyCodeOf(std::string_view key, std::string_view code, bool key_is_letter) {
-    return rt::KeyCodeOf(FactsOf(key, code, key_is_letter));
-}
+int KeyCodeOf(std::string_view key, std::string_view code, bool key_is_letter);
 
 }  // namespace rt::web

@@ -80,7 +80,7 @@ double Ratio() {
 void BeginWindow(const WindowSpec& spec, double ratio) {
     js_begin_window(Call(DrawingCall::BeginWindow), Terminated(spec.caption).c_str(),
                     Terminated(spec.message_title).c_str(), CssPixels(spec.width, ratio),
-                    CssPixels(spec.height, ratio), CssColour(spec.back).c_str(),
+                    CssPixels(spec.height, ratio), CssColour(spec.back).text,
                     Terminated(spec.picture).c_str(), Terminated(spec.description).c_str());
 }
 
@@ -88,8 +88,8 @@ void AddControl(const Control& control) {
     const ControlSpec& spec = control.spec();
     js_add_control(Call(DrawingCall::AddControl), control.id(), static_cast<int>(spec.kind),
                    Terminated(spec.name).c_str(), spec.font ? spec.font->points : 0.0,
-                   CssColour(spec.fore).c_str(), CssColour(spec.back).c_str(), spec.transparent,
-                   static_cast<int>(spec.shape), CssColour(spec.outline).c_str(),
+                   CssColour(spec.fore).text, CssColour(spec.back).text, spec.transparent,
+                   static_cast<int>(spec.shape), CssColour(spec.outline).text,
                    Terminated(spec.picture).c_str(), Terminated(spec.description).c_str(),
                    IsWindowed(spec.kind));
 }
