@@ -52,7 +52,6 @@ var GameMessageBox = (() => {
                 if (this.resolve && event.relatedTarget !== this.ok)
                     queueMicrotask(() => this.recall());
             });
-            window.addEventListener('pointerup', () => this.recall(), true);
         }
 
         get isOpen() {

@@ -106,7 +106,7 @@ describe('Kestrafel page', () => {
         for (const ratio of [1, 2]) {
             const {page} = await openPage(browser, {ratio});
             await startGame(page);
-            // The score boxes lie in front of the lawn's top-left part.
+            // The score boxes lie in front of the lawn's top-left corner.
             const inFront = await Promise.all(['TimeBox', 'xianshicishu'].map((n) => boxOf(page, n)));
             const behind = (x, y) => inFront.some((b) => x >= b.left - 1 && x < b.left + b.width &&
                                                          y >= b.top && y < b.top + b.height);

@@ -1,4 +1,4 @@
-// The page's part of a key event (runtime/web/page/key_translation.js): what it tells the
+// The page's side of a key event (runtime/web/page/key_translation.js): what it tells the
 // program of the key, whether `key` is one letter by the browser's character tables, the
 // shift state, and the keys that stay the browser's; run under node alone.
 import assert from 'node:assert/strict';
