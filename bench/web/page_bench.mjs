@@ -6,7 +6,8 @@
 //   node bench/web/page_bench.mjs countdown BUILD         a real 60 s game against 60 s
 //   node bench/web/page_bench.mjs cpu       BUILD [SECONDS] CPU with the ball moving,
 //                                                         against a floor page
-// BUILD is the web build folder (build-web). Uses the web tests' node modules.
+// BUILD is the web build folder (build-web). Uses the web tests' node modules. What each
+// figure means and its goal: docs/benchmarks.md.
 import {createHash} from 'node:crypto';
 import {readFileSync, readdirSync, writeFileSync, mkdtempSync} from 'node:fs';
 import {tmpdir} from 'node:os';
@@ -45,9 +46,9 @@ function policyOf(path) {
 // as Kestrafel's do on its lawn: the picture floor, what any page that shows that
 // picture pays for.
 function floorPage(gamePath, body, picture = null) {
+    const faces = /\.song \{\s*font-family: ([^;]*);/.exec(readFileSync(gamePath, 'utf8'))[1];
     const style = 'body{margin:0;display:grid;place-items:center;height:100vh}' +
-        '.song{font-family:SimSun,"宋体",NSimSun,"Songti SC",STSong,"AR PL UMing CN",' +
-        '"Noto Serif CJK SC",serif;font-size:18pt;position:relative}' +
+        `.song{font-family:${faces};font-size:18pt;position:relative}` +
         'img{position:absolute}';
     const art = picture ? `<img alt="" src="${picture}">` : '';
     const policy = policyOf(gamePath)

@@ -1,7 +1,7 @@
 // Screenshots of both pages in Chromium and Firefox at device pixel ratio 1 and 2, for
 // comparing with the desktop programs by eye: opening screen and one moment of play.
 //   node bench/web/screenshots.mjs BUILD OUT_DIR
-// Writes OUT_DIR/BROWSER-PROGRAM-xRATIO[-play].png. WebKit's come from the smoke test
+// Writes OUT_DIR/BROWSER-PROGRAM-xRATIO[-play].png (docs/benchmarks.md). WebKit's come from the smoke test
 // (tests/runtime/web/webkit_smoke.mjs --shots OUT_DIR).
 import {join, resolve} from 'node:path';
 import {pathToFileURL} from 'node:url';

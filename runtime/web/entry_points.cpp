@@ -2,13 +2,16 @@
 
 #include <emscripten/emscripten.h>
 
+#include "key_translation.h"
+#include "runtime/core/units.h"
+
 namespace rt::web {
 
 namespace {
-GameHost* served = nullptr;
+WebHost* served = nullptr;
 }
 
-void ServeEntryPoints(GameHost& host) {
+void ServeEntryPoints(WebHost& host) {
     served = &host;
 }
 
@@ -17,14 +20,20 @@ void ServeEntryPoints(GameHost& host) {
 using rt::web::served;
 
 EMSCRIPTEN_KEEPALIVE int game_press(double x, double y) {
-    return static_cast<int>(served->Press(static_cast<float>(x), static_cast<float>(y)));
+    const double ratio = served->ratio();
+    return static_cast<int>(served->Press(rt::TwipsAt(x, ratio), rt::TwipsAt(y, ratio)));
 }
 
 EMSCRIPTEN_KEEPALIVE int game_release(double x, double y) {
-    return static_cast<int>(served->Release(static_cast<float>(x), static_cast<float>(y)));
+    const double ratio = served->ratio();
+    return static_cast<int>(served->Release(rt::TwipsAt(x, ratio), rt::TwipsAt(y, ratio)));
 }
 
-EMSCRIPTEN_KEEPALIVE int game_key(int key_code, int shift, int repeat) {
+EMSCRIPTEN_KEEPALIVE int game_key(const char* key, const char* code, int key_is_letter, int shift,
+                                  int repeat) {
+    const int key_code = rt::web::KeyCodeOf(key, code, key_is_letter != 0);
+    if (key_code == 0)
+        return static_cast<int>(served->OtherInput());
     return static_cast<int>(served->Key(key_code, shift, repeat != 0));
 }
 
@@ -32,6 +41,10 @@ EMSCRIPTEN_KEEPALIVE int game_other() {
     return static_cast<int>(served->OtherInput());
 }
 
-EMSCRIPTEN_KEEPALIVE void game_timer_due(int id) {
-    served->TimerDue(id);
+EMSCRIPTEN_KEEPALIVE void game_wake() {
+    served->Woke();
+}
+
+EMSCRIPTEN_KEEPALIVE void game_ratio_changed(double ratio) {
+    served->RatioChanged(ratio);
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Puts one game's page together as a single HTML file that needs nothing beside it.
 
-The page holds its style, its scripts (the page's own, which draw the window, then the
-program's with Emscripten's glue), the WebAssembly (gzipped), how the program draws its
+The page holds its style, its scripts (the page's own, which draw the window, after the
+constants they take from the C++, then the program's with Emscripten's glue), the WebAssembly (gzipped), how the program draws its
 window as it opens, the pictures at 1x and 2x and the icon, the binary parts as base64.
 Its Content-Security-Policy allows exactly the page's own scripts and style, by their
 hashes, the WebAssembly compiled from the bytes in the page, and data: and blob:
@@ -41,6 +41,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--template", type=pathlib.Path, required=True)
     parser.add_argument("--style", type=pathlib.Path, required=True)
+    parser.add_argument("--constants", type=pathlib.Path, required=True,
+                        help="what the page takes from the C++ (JSON, page_constants.cpp)")
     parser.add_argument("--scripts", type=pathlib.Path, nargs="+", required=True,
                         help="the scripts that draw the window, after the pictures")
     parser.add_argument("--program-scripts", type=pathlib.Path, nargs="+", required=True,
@@ -76,11 +78,19 @@ def main():
     opening_block = ('<script type="application/json" id="window-opening">'
                      + opening.replace("<", "\\u003c") + "</script>\n")
 
-    page_script = "".join(without_comment_lines(p.read_text()) for p in args.scripts)
+    # The constants as one frozen object, ahead of every script that uses them; the Song
+    # face's names into the style's font-family.
+    constants = json.loads(args.constants.read_text())
+    page_script = (f"var GameConstants = Object.freeze({json.dumps(constants, ensure_ascii=False)});\n"
+                   + "".join(without_comment_lines(p.read_text()) for p in args.scripts))
     glue = args.glue.read_text()
     program_script = "".join(without_comment_lines(p.read_text()) for p in args.program_scripts)
     program_script += glue
     style = args.style.read_text()
+    if "@SONG_FACES@" not in style:
+        raise SystemExit("the style has no @SONG_FACES@ for the Song face's names")
+    style = style.replace("@SONG_FACES@", ", ".join(json.dumps(face, ensure_ascii=False)
+                                                      for face in constants["songFaces"]))
 
     policy = "; ".join([
         "default-src 'none'",

@@ -4,52 +4,49 @@
 
 #include <string>
 
+#include "colours.h"
+#include "drawing_calls.h"
+#include "units.h"
+
 namespace rt::web::page {
 
 namespace {
-
-// Colours cross as one number: a system colour by meaning is -1 - its index in
-// SystemColour, any other its 0xRRGGBB value.
-int ColourCode(const Colour& colour) {
-    if (colour.is_system)
-        return -1 - static_cast<int>(colour.system);
-    return colour.red << 16 | colour.green << 8 | colour.blue;
-}
 
 // The JavaScript side takes strings as NUL-terminated UTF-8.
 std::string Terminated(std::string_view text) {
     return std::string(text);
 }
 
-}  // namespace
+constexpr int Call(DrawingCall call) {
+    return static_cast<int>(call);
+}
 
+EM_JS(double, js_ratio, (), { return GamePage.ratio(); });
+
+// Each drawing call goes to the page by its place in drawing_calls.h.
 EM_JS(void, js_begin_window,
-      (const char* caption, double width, double height, int back, const char* picture,
-       const char* description),
+      (int call, const char* caption, const char* message_title, double width, double height,
+       const char* back, const char* picture, const char* description),
       {
-          GamePage.beginWindow(UTF8ToString(caption), width, height, back, UTF8ToString(picture),
-                               UTF8ToString(description));
+          GamePage.draw(call, UTF8ToString(caption), UTF8ToString(message_title), width, height,
+                        UTF8ToString(back), UTF8ToString(picture), UTF8ToString(description));
       });
 
 EM_JS(void, js_add_control,
-      (int id, int kind, const char* name, double left, double top, double width, double height,
-       double font_points, int fore, int back, int transparent, int shape, int outline,
-       const char* picture, const char* description, int windowed),
+      (int call, int id, int kind, const char* name, double font_points, const char* fore,
+       const char* back, int transparent, int shape, const char* outline, const char* picture,
+       const char* description, int windowed),
       {
-          GamePage.addControl({
+          GamePage.draw(call, {
               id : id,
               kind : kind,
               name : UTF8ToString(name),
-              left : left,
-              top : top,
-              width : width,
-              height : height,
               fontPoints : font_points,
-              fore : fore,
-              back : back,
+              fore : UTF8ToString(fore),
+              back : UTF8ToString(back),
               transparent : !!transparent,
               shape : shape,
-              outline : outline,
+              outline : UTF8ToString(outline),
               picture : UTF8ToString(picture),
               description : UTF8ToString(description),
               windowed : !!windowed
@@ -57,68 +54,75 @@ EM_JS(void, js_add_control,
       });
 
 EM_JS(void, js_update,
-      (int id, int visible, double left, double top, const char* caption, int value),
-      { GamePage.update(id, !!visible, left, top, UTF8ToString(caption), !!value); });
+      (int call, int id, int visible, double left, double top, double width, double height,
+       const char* caption, int value),
+      {
+          GamePage.draw(call, id, !!visible, left, top, width, height, UTF8ToString(caption),
+                        !!value);
+      });
 
-EM_JS(void, js_focus, (int id), { GamePage.focus(id); });
-EM_JS(void, js_show_window, (), { GamePage.showWindow(); });
-EM_JS(void, js_arm_timer, (int id, int interval), { GamePage.armTimer(id, interval); });
-EM_JS(void, js_disarm_timer, (int id), { GamePage.disarmTimer(id); });
+EM_JS(void, js_focus, (int call, int id), { GamePage.draw(call, id); });
+EM_JS(void, js_show_window, (int call), { GamePage.draw(call); });
 
-EM_ASYNC_JS(void, js_run_message_box, (const char* title, const char* text),
-            { await GamePage.messageBox(UTF8ToString(title), UTF8ToString(text)); });
+EM_JS(void, js_show_message_box, (const char* title, const char* text),
+      { GamePage.showMessageBox(UTF8ToString(title), UTF8ToString(text)); });
+EM_ASYNC_JS(void, js_wait_message_box, (), { await GamePage.waitMessageBox(); });
+EM_JS(void, js_close_message_box, (), { GamePage.closeMessageBox(); });
+EM_JS(void, js_show_fatal, (const char* title, const char* text),
+      { GamePage.showFatal(UTF8ToString(title), UTF8ToString(text)); });
 
-EM_JS(void, js_end_message_box, (), { GamePage.endMessageBox(); });
-EM_JS(void, js_show_fatal, (const char* title, const char* what),
-      { GamePage.showFatal(UTF8ToString(title), UTF8ToString(what)); });
+}  // namespace
 
-void BeginWindow(const WindowSpec& spec) {
-    js_begin_window(Terminated(spec.caption).c_str(), spec.width, spec.height,
-                    ColourCode(spec.back), Terminated(spec.picture).c_str(),
-                    Terminated(spec.description).c_str());
+double Ratio() {
+    return js_ratio();
+}
+
+void BeginWindow(const WindowSpec& spec, double ratio) {
+    js_begin_window(Call(DrawingCall::BeginWindow), Terminated(spec.caption).c_str(),
+                    Terminated(spec.message_title).c_str(), CssPixels(spec.width, ratio),
+                    CssPixels(spec.height, ratio), CssColour(spec.back).text,
+                    Terminated(spec.picture).c_str(), Terminated(spec.description).c_str());
 }
 
 void AddControl(const Control& control) {
     const ControlSpec& spec = control.spec();
-    js_add_control(control.id(), static_cast<int>(spec.kind), Terminated(spec.name).c_str(),
-                   spec.left, spec.top, spec.width, spec.height,
-                   spec.font ? spec.font->points : 0.0, ColourCode(spec.fore),
-                   ColourCode(spec.back), spec.transparent, static_cast<int>(spec.shape),
-                   ColourCode(spec.outline), Terminated(spec.picture).c_str(),
-                   Terminated(spec.description).c_str(), IsWindowed(spec.kind));
+    js_add_control(Call(DrawingCall::AddControl), control.id(), static_cast<int>(spec.kind),
+                   Terminated(spec.name).c_str(), spec.font ? spec.font->points : 0.0,
+                   CssColour(spec.fore).text, CssColour(spec.back).text, spec.transparent,
+                   static_cast<int>(spec.shape), CssColour(spec.outline).text,
+                   Terminated(spec.picture).c_str(), Terminated(spec.description).c_str(),
+                   IsWindowed(spec.kind));
 }
 
-void Update(const Control& control) {
-    js_update(control.id(), control.Visible(), control.Left(), control.Top(),
-              control.Caption().c_str(), control.Value());
+void Update(const Control& control, double ratio) {
+    const CssBox box =
+        CssBoxOf(control.Left(), control.Top(), control.Width(), control.Height(), ratio);
+    js_update(Call(DrawingCall::Update), control.id(), control.Visible(), box.left, box.top,
+              box.width, box.height, control.Caption().c_str(), control.Value());
 }
 
 void Focus(int id) {
-    js_focus(id);
+    js_focus(Call(DrawingCall::Focus), id);
 }
 
 void ShowWindow() {
-    js_show_window();
+    js_show_window(Call(DrawingCall::ShowWindow));
 }
 
-void ArmTimer(int id, int interval_ms) {
-    js_arm_timer(id, interval_ms);
+void ShowMessageBox(std::string_view title, std::string_view text) {
+    js_show_message_box(Terminated(title).c_str(), Terminated(text).c_str());
 }
 
-void DisarmTimer(int id) {
-    js_disarm_timer(id);
+void WaitMessageBox() {
+    js_wait_message_box();
 }
 
-void RunMessageBox(std::string_view title, std::string_view text) {
-    js_run_message_box(Terminated(title).c_str(), Terminated(text).c_str());
+void CloseMessageBox() {
+    js_close_message_box();
 }
 
-void EndMessageBox() {
-    js_end_message_box();
-}
-
-void ShowFatal(std::string_view title, std::string_view what) {
-    js_show_fatal(Terminated(title).c_str(), Terminated(what).c_str());
+void ShowFatal(std::string_view title, std::string_view text) {
+    js_show_fatal(Terminated(title).c_str(), Terminated(text).c_str());
 }
 
 }  // namespace rt::web::page

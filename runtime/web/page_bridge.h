@@ -1,6 +1,7 @@
 // The calls from the web host into its page's script (runtime/web/page/*.js), which
-// holds the HTML elements of the controls, the timers' schedules and the message box.
-// Places and sizes go across in twips; the page turns them into CSS pixels.
+// holds the HTML elements of the controls, the one browser timer and the message box.
+// The drawing calls are those of drawing_calls.h; places and sizes go across in CSS
+// pixels on the device pixel grid at the ratio the host lays out for (units.h).
 #pragma once
 
 #include <string_view>
@@ -10,27 +11,29 @@
 
 namespace rt::web::page {
 
-// The page's client area at the window's size, its title, and its background.
-void BeginWindow(const WindowSpec& spec);
-// The element of one control, with its designed properties; after BeginWindow, in
-// creation order.
+// The page's device pixel ratio now.
+double Ratio();
+
+// The page's client area at the window's size, its title, the title of its boxes, and its
+// background.
+void BeginWindow(const WindowSpec& spec, double ratio);
+// The element of one control, with its designed properties that never change; after
+// BeginWindow, in creation order.
 void AddControl(const Control& control);
-// The shown properties of a control as they are now.
-void Update(const Control& control);
+// The shown properties of a control as they are now, its box at the ratio.
+void Update(const Control& control, double ratio);
 // The control whose element has the focus, or kFormId for the client area itself.
 void Focus(int id);
 void ShowWindow();
 
-// A timer's schedule starts afresh from now, one tick every interval_ms; or stops.
-void ArmTimer(int id, int interval_ms);
-void DisarmTimer(int id);
-
-// Shows the modal box and returns once the player has closed it (the call unwinds to the
-// browser's event loop meanwhile, through Asyncify).
-void RunMessageBox(std::string_view title, std::string_view text);
-// Closes the box that is up, as the window goes.
-void EndMessageBox();
+// Shows the modal box; it is up when this returns.
+void ShowMessageBox(std::string_view title, std::string_view text);
+// Returns once the player has closed the box (the call unwinds to the browser's event
+// loop meanwhile, through Asyncify), at once if it is already closed.
+void WaitMessageBox();
+// Closes the box that is up, as its OK would.
+void CloseMessageBox();
 // The program cannot go on: a box says so, and nothing reaches the game any more.
-void ShowFatal(std::string_view title, std::string_view what);
+void ShowFatal(std::string_view title, std::string_view text);
 
 }  // namespace rt::web::page

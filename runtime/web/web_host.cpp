@@ -1,17 +1,19 @@
 #include "web_host.h"
 
 #include "page_bridge.h"
+#include "runtime/core/host_texts.h"
 
 namespace rt::web {
 
 void WebHost::BuildWindow() {
-    page::BeginWindow(window().spec());
+    ratio_ = page::Ratio();
+    page::BeginWindow(window().spec(), ratio_);
     for (const Control& c : window().controls()) {
         if (c.kind() != ControlKind::Timer)
             page::AddControl(c);
     }
     // Every element starts from its designed properties; the first Present shows them.
-    shown_revision_.assign(window().controls().size(), ~std::uint64_t{0});
+    changed_.emplace(window());
 }
 
 void WebHost::ShowWindow() {
@@ -19,36 +21,30 @@ void WebHost::ShowWindow() {
 }
 
 void WebHost::Present() {
-    for (const Control& c : window().controls()) {
-        auto& shown = shown_revision_[static_cast<std::size_t>(c.id())];
-        if (c.kind() == ControlKind::Timer || shown == c.revision())
-            continue;
-        shown = c.revision();
-        page::Update(c);
-    }
+    changed_->ForEachChanged(window(), [&](const Control& c) { page::Update(c, ratio_); });
     // Every time, not only when it changes: the browser may have moved its focus itself.
     page::Focus(focus());
 }
 
-void WebHost::ArmTimer(const Control& timer) {
-    page::ArmTimer(timer.id(), timer.Interval());
-}
-
-void WebHost::DisarmTimer(const Control& timer) {
-    page::DisarmTimer(timer.id());
+void WebHost::RatioChanged(double ratio) {
+    ratio_ = ratio;
+    changed_.emplace(window());
+    Present();
 }
 
 void WebHost::RunMessageBox(std::string_view text) {
+    // The box is up before anything hears of it, and the wait for it comes after.
+    page::ShowMessageBox(window().spec().message_title, text);
     MessageShown(text);
-    page::RunMessageBox(window().spec().message_title, text);
+    page::WaitMessageBox();
 }
 
-void WebHost::EndMessageBox() {
-    page::EndMessageBox();
+void WebHost::CloseMessageBox() {
+    page::CloseMessageBox();
 }
 
 void WebHost::ShowFatal(std::string_view what) {
-    page::ShowFatal(window().spec().message_title, what);
+    page::ShowFatal(window().spec().message_title, FatalErrorText(what));
 }
 
 }  // namespace rt::web

@@ -15,7 +15,9 @@ var GameProgram = (() => {
 var Module = {
     instantiateWasm(imports, receive) {
         GameProgram.compiled.then((module) => WebAssembly.instantiate(module, imports))
-            .then((instance) => receive(instance));
+            .then((instance) => receive(instance), GamePage.fail);
         return {};  // the exports come through receive
     },
+    // The program has failed beyond its own handlers (a trap, memory exhausted).
+    onAbort: (what) => GamePage.fail(what),
 };

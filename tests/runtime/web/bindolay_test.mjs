@@ -4,8 +4,10 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
-import {boxOf, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces, expectWindowBeforeTheProgram, isHidden, kSpace,
-        kTwips, launch, openPage, outsideRequests, shown, tick, windowTable} from './harness.mjs';
+import {boxOf, clickAt, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces,
+        expectReplayAsTheProgramDraws, expectWindowBeforeTheProgram, isHidden, kSpace, launch,
+        onDevicePixels, openPage, options, outsideRequests, shown, tick,
+        windowTable} from './harness.mjs';
 
 const kStep = 15;  // ms of one ball step
 let browser;
@@ -16,8 +18,9 @@ after(async () => {
     await browser?.close();
 });
 
-// Layout rounds to fractions of a pixel; the places in this game are whole twips.
-const leftOf = async (page, name) => Math.round((await boxOf(page, name)).left * kTwips);
+// A control's left edge in CSS pixels, and where the page puts a place in twips.
+const leftOf = async (page, name) => (await boxOf(page, name)).left;
+const at = (twips) => onDevicePixels(twips);
 
 // The untouched first game: started with the space bar on the focused button, over on
 // its 131st step.
@@ -36,6 +39,9 @@ describe('Bindolay page', () => {
            await expectWindowBeforeTheProgram(browser, windowTable('bindolay'), 'restart',
                                               'restart');
        });
+
+    it('draws from the recording of its opening the window that the program draws',
+       () => expectReplayAsTheProgramDraws(browser));
 
     it('places every control at its designed place and size, and hides the hidden ones',
        async () => {
@@ -64,23 +70,42 @@ describe('Bindolay page', () => {
     it('moves the paddle with A and D, with or without Shift, held or not', async () => {
         const {page} = await openPage(browser);
         await page.keyboard.press(kSpace);
-        assert.equal(await leftOf(page, 'ban'), 2280);
+        assert.equal(await leftOf(page, 'ban'), at(2280));
         await page.keyboard.press('d');
-        assert.equal(await leftOf(page, 'ban'), 2345);
+        assert.equal(await leftOf(page, 'ban'), at(2345));
         await page.keyboard.down('Shift');
         await page.keyboard.press('A');
         await page.keyboard.up('Shift');
-        assert.equal(await leftOf(page, 'ban'), 2280);
+        assert.equal(await leftOf(page, 'ban'), at(2280));
         // A held key repeats: each repeat moves the paddle once more.
         await page.keyboard.down('a');
         await page.keyboard.down('a');
         await page.keyboard.up('a');
-        assert.equal(await leftOf(page, 'ban'), 2150);
+        assert.equal(await leftOf(page, 'ban'), at(2150));
         for (const key of ['ArrowLeft', 'ArrowRight', 's'])
             await page.keyboard.press(key);
-        assert.equal(await leftOf(page, 'ban'), 2150);
+        assert.equal(await leftOf(page, 'ban'), at(2150));
         await page.close();
     });
+
+    it('lays the paddle out on the device pixels of a new ratio, as with zoom or another screen',
+       async (t) => {
+           if (options.browser === 'chromium')
+               return t.skip('Chromium\'s emulation of another ratio tells the page nothing');
+           const {page} = await openPage(browser);
+           await page.keyboard.press(kSpace);
+           await page.keyboard.press('d');
+           assert.equal(await leftOf(page, 'ban'), at(2345));
+           await page.setViewport({width: 900, height: 600, deviceScaleFactor: 2});
+           // 2345 twips lie on 156 CSS pixels at ratio 1, on 156.5 at ratio 2.
+           await page.waitForFunction((x) =>
+               document.querySelector('[data-name="ban"]').getBoundingClientRect().left -
+               document.getElementById('window').getBoundingClientRect().left === x,
+                                      {timeout: 30000}, onDevicePixels(2345, 2));
+           await page.keyboard.press('d');
+           assert.equal(await leftOf(page, 'ban'), onDevicePixels(2410, 2));
+           await page.close();
+       });
 
     it('keeps the keys it takes from scrolling the page, and leaves the browser its own',
        async () => {
@@ -142,6 +167,38 @@ describe('Bindolay page', () => {
                assert.equal(await shown(page, 'restart'), 'restart');
                // The next game begins only with a press of the player's.
                assert.ok(await isHidden(page, 'ball'));
+               await page.close();
+           });
+    }
+
+    // The focus taken away from the box by a key or a click on the window behind it, then
+    // a key that answers the box, pressed wherever the focus has gone.
+    const awayFromTheBox = [
+        ['Tab', (page) => page.keyboard.press('Tab'), 'Enter'],
+        ['Shift+Tab', async (page) => {
+            await page.keyboard.down('Shift');
+            await page.keyboard.press('Tab');
+            await page.keyboard.up('Shift');
+        }, kSpace],
+        ['a click on the window', (page) => clickAt(page, 10, 10), 'Escape'],
+        ['a click on the box', (page) => page.click('dialog.message p'), 'Enter'],
+    ];
+    for (const [away, takeAway, answer] of awayFromTheBox) {
+        it(`keeps the keyboard in the box after ${away}, and ${JSON.stringify(answer)} closes it`,
+           async () => {
+               const {page} = await openPage(browser);
+               await playFirstGame(page);
+               const paddle = await leftOf(page, 'ban');
+               await takeAway(page);
+               assert.ok(await dialogOpen(page));
+               const focused = await page.evaluate(() => document.activeElement.outerHTML);
+               await page.keyboard.press('d');
+               assert.equal(await leftOf(page, 'ban'), paddle);
+               await page.keyboard.press(answer);
+               assert.equal(await dialogOpen(page), false);
+               assert.equal(focused, '<button type="button">OK</button>');
+               assert.equal(await shown(page, 'restart'), 'restart');
+               assert.equal(await isHidden(page, 'restart'), false);
                await page.close();
            });
     }

@@ -4,7 +4,8 @@
 // Exits with 77 (skipped) when the browser or the node modules are missing.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {existsSync, readFileSync} from 'node:fs';
+import {existsSync, mkdtempSync, readFileSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 import {parseArgs} from 'node:util';
@@ -74,10 +75,11 @@ const firstShownRecorder = `new MutationObserver((changes, observer) => {
 // Keeps the page's program from ever starting: its WebAssembly never instantiates.
 const programHeld = 'WebAssembly.instantiate = () => new Promise(() => {});';
 
-// The page in a fresh tab at the device pixel ratio, with the fake clock (unless
-// realClock), once its window shows. Every request it makes is in `requests`. With
-// holdProgram, the program never starts.
-export async function openPage(browser, {ratio = 1, realClock = false, holdProgram = false} = {}) {
+// The page (the one of the command line, unless `path`) in a fresh tab at the device pixel
+// ratio, with the fake clock (unless realClock), once its window shows. Every request it
+// makes is in `requests`. With holdProgram, the program never starts.
+export async function openPage(browser, {ratio = 1, realClock = false, holdProgram = false,
+                                         path = options.page} = {}) {
     const page = await browser.newPage();
     await page.setViewport({width: 900, height: 600, deviceScaleFactor: ratio});
     const requests = [];
@@ -89,7 +91,7 @@ export async function openPage(browser, {ratio = 1, realClock = false, holdProgr
         await page.evaluateOnNewDocument(programHeld);
     if (!realClock)
         await page.evaluateOnNewDocument(fakeClock);
-    await page.goto(pathToFileURL(options.page).href);
+    await page.goto(pathToFileURL(path).href);
     await page.waitForFunction(
         () => document.getElementById('window')?.style.visibility === '', {timeout: 60000});
     return {page, requests, errors};
@@ -98,6 +100,10 @@ export async function openPage(browser, {ratio = 1, realClock = false, holdProgr
 // Moves the page's fake clock on by ms.
 export const tick = (page, ms) => page.evaluate((t) => window.__clock.tick(t), ms);
 export const jump = (page, ms) => page.evaluate((t) => window.__clock.jump(t), ms);
+
+// A place in twips as the page lays it out: in CSS pixels, on the edge of the nearest
+// device pixel at the ratio.
+export const onDevicePixels = (twips, ratio = 1) => Math.round(twips * ratio / kTwips) / ratio;
 
 // The control's element box in CSS pixels from the client area's top-left corner.
 export function boxOf(page, name) {
@@ -144,6 +150,58 @@ export async function expectWindowBeforeTheProgram(browser, table, focused, clic
                                                 document.querySelectorAll('.control').length]),
                      [1, table.controls.length]);
     await page.close();
+}
+
+// Everything the player and assistive technology can tell of the window's elements, in
+// document order: the element, its place and size, its text or value, its font, colours,
+// border, stacking and picture, and its state; with the page's title and focus.
+function windowElements(page) {
+    return page.evaluate(() => {
+        const client = document.getElementById('window');
+        const area = client.getBoundingClientRect();
+        const round = (x) => Math.round(x * 100) / 100;
+        const elements = [client, ...client.querySelectorAll('*')].map((e) => {
+            const r = e.getBoundingClientRect();
+            const style = getComputedStyle(e);
+            const own = (name) => e.getAttribute(name);
+            return {
+                element: `${e.tagName.toLowerCase()}.${e.className} ${e.dataset.name ?? ''}`,
+                box: [r.left - area.left, r.top - area.top, r.width, r.height].map(round),
+                text: e.tagName === 'INPUT' ? `${e.value} ${e.checked}` : e.textContent,
+                font: `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`,
+                colours: [style.color, style.backgroundColor, style.borderColor].join(' '),
+                border: `${style.borderStyle} ${style.borderWidth} ${style.borderRadius}`,
+                stacking: `${style.zIndex} ${style.transform}`,
+                shown: [e.hidden, style.visibility].join(' '),
+                picture: e.tagName === 'IMG' ? `${own('srcset')?.length} ${e.alt}` : null,
+                access: ['role', 'aria-label', 'aria-hidden', 'tabindex', 'readonly', 'type', 'name']
+                    .map((a) => `${a}=${own(a)}`).join(' '),
+            };
+        });
+        const focused = document.activeElement;
+        return {title: document.title, elements,
+                focus: (focused.dataset.name ? focused : focused.parentElement).dataset.name};
+    });
+}
+
+// The window as the page draws it from the recording of its opening, before the program
+// runs, is the window as the program draws it in a page with no recording, at ratio 1 and 2.
+export async function expectReplayAsTheProgramDraws(browser) {
+    const html = readFileSync(options.page, 'utf8');
+    const unrecorded = html.replace(/<script type="application\/json" id="window-opening">.*?<\/script>/s, '');
+    assert.notEqual(unrecorded, html, 'the page has no recording to leave out');
+    const path = join(mkdtempSync(join(tmpdir(), 'unrecorded-')), 'page.html');
+    writeFileSync(path, unrecorded);
+    for (const ratio of [1, 2]) {
+        const replayed = await openPage(browser, {ratio, holdProgram: true});
+        const built = await openPage(browser, {ratio, path});
+        assert.deepEqual(await windowElements(replayed.page), await windowElements(built.page),
+                         `ratio ${ratio}`);
+        for (const {page, errors} of [replayed, built]) {
+            assert.deepEqual(errors, []);
+            await page.close();
+        }
+    }
 }
 
 // A click of the mouse at a point of the client area, in CSS pixels.

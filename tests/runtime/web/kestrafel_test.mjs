@@ -3,9 +3,9 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
-import {boxOf, clickAt, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces, expectWindowBeforeTheProgram, isHidden,
-        jump, kTwips, launch, openPage, options, outsideRequests, shown, tick,
-        windowTable} from './harness.mjs';
+import {boxOf, clickAt, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces,
+        expectReplayAsTheProgramDraws, expectWindowBeforeTheProgram, isHidden, jump, kTwips,
+        launch, openPage, options, outsideRequests, shown, tick, windowTable} from './harness.mjs';
 
 let browser;
 before(async () => {
@@ -23,6 +23,18 @@ async function tickUntilShown(page, name, ms) {
     assert.equal(await isHidden(page, name), false, `${name} never showed`);
 }
 
+// Moves the clock on in steps of 100 ms until the control shows at a place other than
+// `last` (a box of boxOf), and returns its box.
+async function nextPlaceOf(page, name, last) {
+    for (let i = 0; i < 1000; ++i) {
+        const b = await boxOf(page, name);
+        if (!b.hidden && (!last || b.left !== last.left || b.top !== last.top))
+            return b;
+        await tick(page, 100);
+    }
+    assert.fail(`${name} never moved`);
+}
+
 // Clicks Start and leaves the game running at time 0 of its countdown.
 async function startGame(page) {
     await clickOn(page, 'start');
@@ -35,6 +47,9 @@ describe('Kestrafel page', () => {
            await expectWindowBeforeTheProgram(browser, windowTable('kestrafel'), 'xianshicishu',
                                               'start');
        });
+
+    it('draws from the recording of its opening the window that the program draws',
+       () => expectReplayAsTheProgramDraws(browser));
 
     it('places every control at its designed place and size, and hides the hidden ones',
        async () => {
@@ -83,6 +98,38 @@ describe('Kestrafel page', () => {
            assert.equal(await shown(page, 'xianshicishu'), '-10');
            await page.close();
        });
+
+    // The mole stands at whole twips, mostly between two device pixels: a click counts on
+    // it exactly on the device pixels its element covers, wherever in the pixel it comes.
+    it('takes a click on the first device pixel the mole covers, and none on the pixel before, '
+       + 'at ratio 1 and 2', async () => {
+        for (const ratio of [1, 2]) {
+            const {page} = await openPage(browser, {ratio});
+            await startGame(page);
+            // The score boxes lie in front of the lawn's top-left corner.
+            const inFront = await Promise.all(['TimeBox', 'xianshicishu'].map((n) => boxOf(page, n)));
+            const behind = (x, y) => inFront.some((b) => x >= b.left - 1 && x < b.left + b.width &&
+                                                         y >= b.top && y < b.top + b.height);
+            let place = null;
+            for (let tried = 0; tried < 4;) {
+                place = await nextPlaceOf(page, 'dishutupian', place);
+                // The device pixel's top-left corner, a quarter of it inwards.
+                const x = (Math.round(place.left * ratio) + 0.25) / ratio;
+                const y = (Math.round(place.top * ratio) + 0.25) / ratio;
+                if (behind(x, y))
+                    continue;
+                ++tried;
+                const score = Number(await shown(page, 'xianshicishu'));
+                await clickAt(page, x, y);
+                assert.equal(Number(await shown(page, 'xianshicishu')), score + 15,
+                             `ratio ${ratio}: a click at ${x}, ${y} on the mole at ${place.left}, ${place.top}`);
+                await clickAt(page, x - 1, y);
+                assert.ok(Number(await shown(page, 'xianshicishu')) <= score + 15,
+                          `ratio ${ratio}: a click at ${x - 1}, ${y} left of the mole`);
+            }
+            await page.close();
+        }
+    });
 
     it('moves the focus with Tab as the window orders it, and the page follows', async () => {
         const {page} = await openPage(browser);
@@ -223,31 +270,39 @@ describe('Kestrafel page', () => {
             await tickUntilShown(page, 'dishutupian', 800);
             const art = await page.evaluate(() => ({
                 lawn: document.querySelector('img.background').currentSrc ===
-                      GameArt.urlOf('lawn', true),
+                      GamePictures.urlOf('lawn', true),
                 mole: document.querySelector('[data-name="dishutupian"]').currentSrc ===
-                      GameArt.urlOf('mole', true),
+                      GamePictures.urlOf('mole', true),
             }));
             assert.deepEqual(art, {lawn: ratio === 2, mole: ratio === 2}, `ratio ${ratio}`);
             await page.close();
         }
     });
 
-    it('changes to the 2x art when the ratio rises, as with zoom or another screen',
-       async (t) => {
-           if (options.browser === 'chromium')
-               return t.skip('Chromium\'s emulation of another ratio tells the page nothing');
-           const {page} = await openPage(browser);
-           const lawnIsHigh = () => page.evaluate(() =>
-               document.querySelector('img.background').currentSrc ===
-               GameArt.urlOf('lawn', true));
-           assert.equal(await lawnIsHigh(), false);
-           await page.setViewport({width: 900, height: 600, deviceScaleFactor: 2});
-           await page.waitForFunction(() => document.querySelector('img.background').currentSrc ===
-                                            GameArt.urlOf('lawn', true), {timeout: 30000});
-           const b = await boxOf(page, 'start');
-           assert.deepEqual([b.left, b.top], [184, 152]);
-           await page.close();
-       });
+    it('changes to the 2x art when the ratio rises, as with zoom or another screen, and takes '
+       + 'clicks at the new ratio', async (t) => {
+        if (options.browser === 'chromium')
+            return t.skip('Chromium\'s emulation of another ratio tells the page nothing');
+        const {page} = await openPage(browser);
+        const lawnIsHigh = () => page.evaluate(() =>
+            document.querySelector('img.background').currentSrc ===
+            GamePictures.urlOf('lawn', true));
+        assert.equal(await lawnIsHigh(), false);
+        const b = await boxOf(page, 'start');
+        await startGame(page);
+        const mole = await nextPlaceOf(page, 'dishutupian', null);
+        await page.setViewport({width: 900, height: 600, deviceScaleFactor: 2});
+        await page.waitForFunction(() => document.querySelector('img.background').currentSrc ===
+                                         GamePictures.urlOf('lawn', true), {timeout: 30000});
+        // A click on the mole's first device pixel at the new ratio counts.
+        const moved = await boxOf(page, 'dishutupian');
+        assert.ok(Math.abs(moved.left - mole.left) <= 0.5 && Math.abs(moved.top - mole.top) <= 0.5);
+        const score = Number(await shown(page, 'xianshicishu'));
+        await clickAt(page, moved.left + 0.25, moved.top + 0.25);
+        assert.equal(Number(await shown(page, 'xianshicishu')), score + 15);
+        assert.deepEqual([b.left, b.top], [184, 152]);
+        await page.close();
+    });
 
     it('gives every shown control its role, name and state for assistive technology, and '
        + 'none to the hidden ones', async (t) => {

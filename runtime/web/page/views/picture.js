@@ -1,17 +1,19 @@
-// The pictures' art for the device pixel ratio: the 2x picture above ratio 1, the 1x
-// one at 1. The page chooses it, not the browser from a srcset of both: Chromium took the
-// 2x art at ratio 1 too. The one candidate's density keeps a picture at its size in CSS
-// pixels, and the art changes with the ratio (zoom, or a move to another screen).
+// The pictures' art for the device pixel ratio: the 2x art above the core's threshold
+// (GameConstants.doubleArtAbove, from ShowsDoubleArt), the 1x art at or below it. The page
+// chooses it, not the browser from a srcset of both: Chromium took the 2x art at ratio 1
+// too. The one candidate's density keeps a picture at its size in CSS pixels, and the art
+// changes with the ratio (zoom, or a move to another screen).
 //
 // As the page's script starts, the <img> of every picture begins to load its art for the
 // page's ratio, beside the program's compilation; the window then shows the picture in that
 // same element, already loaded, rather than a new one that loads it again.
 'use strict';
 
-var GameArt = (() => {
+var GamePictures = (() => {
     const shown = [];         // [img, name] of every picture's element, kept at the ratio
     const ahead = new Map();  // name -> the <img> that began loading its art with the page
-    let high = window.devicePixelRatio > 1;  // whether the 2x art is shown
+    const showsDouble = (ratio) => ratio > GameConstants.doubleArtAbove;
+    let double = showsDouble(window.devicePixelRatio);  // whether the 2x art is shown
 
     // A picture's art as a data: URI, from the page's data block of it (make_page.py):
     // Chromium loads one of those at once, where a blob: URL waits for its browser process.
@@ -21,7 +23,7 @@ var GameArt = (() => {
     }
 
     function setArt(img, name) {
-        img.srcset = `${urlOf(name, high)} ${high ? 2 : 1}x`;
+        img.srcset = `${urlOf(name, double)} ${double ? 2 : 1}x`;
     }
 
     function track(img, name) {
@@ -40,25 +42,14 @@ var GameArt = (() => {
         return img;
     }
 
-    function refresh() {
-        const now = window.devicePixelRatio > 1;
-        if (now === high)
+    // The art for the page's ratio now.
+    function refresh(ratio) {
+        const now = showsDouble(ratio);
+        if (now === double)
             return;
-        high = now;
+        double = now;
         for (const [img, name] of shown)
             setArt(img, name);
-    }
-
-    // Browsers tell of a new ratio by its media query, and of zoom, which changes the
-    // viewport's size in CSS pixels, by a resize as well.
-    function watchRatio() {
-        const query = () => matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
-            .addEventListener('change', () => {
-                refresh();
-                query();
-            }, {once: true});
-        query();
-        window.addEventListener('resize', refresh);
     }
 
     for (const block of document.querySelectorAll('script[id^="art-"]:not([id$="@2x"])')) {
@@ -68,5 +59,5 @@ var GameArt = (() => {
         ahead.set(name, img);
     }
 
-    return {image, watchRatio, urlOf};
+    return {image, refresh, urlOf};
 })();

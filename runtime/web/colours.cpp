@@ -1,0 +1,47 @@
+#include "colours.h"
+
+namespace rt::web {
+
+namespace {
+
+// CSS has no name for the desktop's colour of today; Background is the one it deprecated
+// and still maps.
+const char* CssName(SystemColour colour) {
+    switch (colour) {
+        case SystemColour::Desktop:
+            return "Background";
+        case SystemColour::ButtonFace:
+            return "ButtonFace";
+        case SystemColour::ButtonText:
+            return "ButtonText";
+        case SystemColour::WindowBackground:
+            return "Canvas";
+        case SystemColour::WindowText:
+            return "CanvasText";
+    }
+    return "CanvasText";
+}
+
+}  // namespace
+
+CssColourText CssColour(const Colour& colour) {
+    CssColourText css{};
+    if (colour.is_system) {
+        const char* name = CssName(colour.system);
+        for (char* to = css.text; *name;)
+            *to++ = *name++;
+        return css;
+    }
+    // By hand, into the text: printf's formatting would cost the page kilobytes of
+    // WebAssembly.
+    constexpr char kDigits[] = "0123456789abcdef";
+    const unsigned parts[] = {colour.red, colour.green, colour.blue};
+    css.text[0] = '#';
+    for (int i = 0; i < 3; ++i) {
+        css.text[1 + 2 * i] = kDigits[parts[i] >> 4];
+        css.text[2 + 2 * i] = kDigits[parts[i] & 0xF];
+    }
+    return css;
+}
+
+}  // namespace rt::web
