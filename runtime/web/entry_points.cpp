@@ -2,7 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
-#include "key_translation.h"
+#include "input.h"
 #include "runtime/core/units.h"
 
 namespace rt::web {

@@ -1,7 +1,7 @@
 // A browser's key event to the core's key rule: what the event's `key` (what the layout
 // types, or the key's name) and `code` (the key's place) tell of the key, as KeyFacts.
 // Whether `key` is a letter the page says (its own character tables), and the page keeps
-// the browser's own keys (key_translation.js).
+// the browser's own keys (key_facts.js).
 #pragma once
 
 #include <string_view>

@@ -1,6 +1,6 @@
 // The browser's input on the window to the program: a press and a release of the primary
 // button or a touch, at the device pixel of the client area that holds it; a key going
-// down with what its event tells of it (key_translation.js); anything else as other input.
+// down with what its event tells of it (key_facts.js); anything else as other input.
 // Each is one call of the program through enter(), which says whether the page's own
 // element may still respond (GameConstants.inputResult).
 'use strict';

@@ -1,4 +1,4 @@
-// What the page tells the program of a browser's key event (runtime/web/key_translation.h
+// What the page tells the program of a browser's key event (runtime/web/input.h
 // makes the key's code of it by the core's rule): the event's `key` and `code`, and
 // whether `key` is one letter, by the browser's own character tables; and the keys that
 // stay the browser's.

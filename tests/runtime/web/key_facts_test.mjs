@@ -1,4 +1,4 @@
-// The page's side of a key event (runtime/web/page/key_translation.js): what it tells the
+// The page's side of a key event (runtime/web/page/key_facts.js): what it tells the
 // program of the key, whether `key` is one letter by the browser's character tables, the
 // shift state, and the keys that stay the browser's; run under node alone.
 import assert from 'node:assert/strict';
@@ -6,7 +6,7 @@ import {createRequire} from 'node:module';
 import {test} from 'node:test';
 
 const require = createRequire(import.meta.url);
-const GameKeys = require('../../../runtime/web/page/key_translation.js');
+const GameKeys = require('../../../runtime/web/page/key_facts.js');
 
 const event = (fields) => ({shiftKey: false, ctrlKey: false, altKey: false, metaKey: false,
                             key: 'a', code: 'KeyA', ...fields});

@@ -1,6 +1,6 @@
 // A browser's key event to the facts that the core's key rule takes: the name of a named
 // key, the one character that `key` types, and the US letter of a letter key's place.
-#include "runtime/web/key_translation.h"
+#include "runtime/web/input.h"
 
 #include <gtest/gtest.h>
 

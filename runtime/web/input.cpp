@@ -1,4 +1,4 @@
-#include "key_translation.h"
+#include "input.h"
 
 namespace rt::web {
 
