@@ -13,7 +13,7 @@ std::optional<int> MessageLoop::Run(const std::function<bool()>& done) {
         const DWORD woke =
             MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
         if (woke == WAIT_OBJECT_0)
-            clock_.DeliverDue();
+            woke_();
         MSG msg;
         while (!done() && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT) {

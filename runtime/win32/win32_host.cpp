@@ -36,7 +36,6 @@ void Win32Host::BuildWindow() {
         prepared.push_back(std::make_unique<Picture>(window().spec().picture));
         prepared.back()->DecodeInBackground(GetDpiForSystem());
     }
-    clock_ = std::make_unique<WaitableClock>([this](int id) { TimerDue(id); });
     form_ = std::make_unique<FormWindow>(window().spec(), static_cast<FormEvents&>(*this));
     views_ =
         std::make_unique<ControlViews>(window(), form_->hwnd(), form_->dpi(), std::move(prepared));
@@ -47,7 +46,8 @@ void Win32Host::BuildWindow() {
                 box_->Recall();
         },
         [this] { views_->Sync(window(), focus()); });
-    loop_ = std::make_unique<MessageLoop>(*clock_, [this](MSG& msg) { return Filter(msg); });
+    loop_ = std::make_unique<MessageLoop>(
+        clock_, [this] { Woke(); }, [this](MSG& msg) { return Filter(msg); });
 }
 
 void Win32Host::ShowWindow() {
@@ -90,7 +90,7 @@ void Win32Host::RunMessageBox(std::string_view text) {
     RunBox(text, true);
 }
 
-void Win32Host::EndMessageBox() {
+void Win32Host::CloseMessageBox() {
     if (box_)
         box_->Close();
 }
