@@ -166,7 +166,10 @@ void MessageBoxWindow::Close() {
 void MessageBoxWindow::Recall() {
     if (!hwnd_)
         return;
+    if (IsIconic(hwnd_))
+        ShowWindow(hwnd_, SW_RESTORE);
     SetForegroundWindow(hwnd_);
+    SetFocus(ok_);
     FlashWindow(hwnd_, TRUE);
 }
 

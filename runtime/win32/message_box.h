@@ -22,7 +22,9 @@ public:
     HWND hwnd() const { return hwnd_; }
     bool closed() const { return hwnd_ == nullptr; }
     void Close();
-    // Brings the box back to the front, for a press on its owner that it blocks.
+    // Brings the box back to the front as the active window, with the keyboard focus on
+    // its OK: for a press on its owner that it blocks, and when its owner has been
+    // activated under it. Also where it had been minimised.
     void Recall();
     // The box's own keys (Enter, Escape, Space on the button); true when taken.
     bool Filter(MSG& msg);

@@ -95,6 +95,11 @@ void Win32Host::CloseMessageBox() {
         box_->Close();
 }
 
+void Win32Host::RecallMessageBox() {
+    if (box_)
+        box_->Recall();
+}
+
 void Win32Host::ShowFatal(std::string_view what) {
     const std::string text =
         "The game has stopped because of an error it cannot recover from:\n\n" + std::string(what);
@@ -113,6 +118,11 @@ void Win32Host::DpiChanged() {
 }
 
 void Win32Host::Activated() {
+    // Under a message the box takes the keyboard back, so that its keys reach it.
+    if (in_message()) {
+        WindowActivated();
+        return;
+    }
     // The keyboard focus where the runtime has it, as a dialog restores its own. The
     // activation that comes with the window's showing leaves it to the Present after the
     // first paint, which then need not wait for a control's taking the focus (an edit

@@ -37,6 +37,7 @@ private:
     void WakeAt(std::optional<std::int64_t> due) override { clock_.WakeAt(due); }
     void RunMessageBox(std::string_view text) override;
     void CloseMessageBox() override;
+    void RecallMessageBox() override;
     void ShowFatal(std::string_view what) override;
     // Shows a box and waits in the loop until it has gone.
     void RunBox(std::string_view text, bool shown_hook);
@@ -46,6 +47,7 @@ private:
     void CloseRequested() override { Close(); }
     void DpiChanged() override;
     void Activated() override;
+    void FocusTaken() override { WindowActivated(); }
     HBRUSH ControlColours(HWND control, HDC dc) override { return views_->Colours(control, dc); }
     void OwnLoopTick() override { Woke(); }
 
