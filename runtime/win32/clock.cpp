@@ -1,4 +1,4 @@
-#include "clock.h"
+#include "runtime/win32/clock.h"
 
 #include <mmsystem.h>
 

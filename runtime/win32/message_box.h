@@ -4,6 +4,10 @@
 // to "...", and would disable its owner, which keeps a window manager from closing the
 // game window while it is up; here the owner stays enabled and the runtime blocks its
 // input instead, so the player can always close it.
+//
+// The class is MessageBoxWindow and not MessageBox, as the Qt host's is: windows.h
+// defines MessageBox as a macro for MessageBoxW, which would rename the class wherever
+// windows.h comes before it.
 #pragma once
 
 #include <windows.h>

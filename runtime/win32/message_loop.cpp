@@ -1,4 +1,4 @@
-#include "message_loop.h"
+#include "runtime/win32/message_loop.h"
 
 namespace rt::win32 {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "clock.h"
+#include "runtime/win32/clock.h"
 
 namespace rt::win32 {
 

@@ -1,10 +1,11 @@
-#include "win32_host.h"
+#include "runtime/win32/win32_host.h"
 
 #include <commctrl.h>
 #include <objbase.h>
 
-#include "form_surface.h"
-#include "text.h"
+#include "runtime/core/host_texts.h"
+#include "runtime/win32/base/text.h"
+#include "runtime/win32/views/form_surface.h"
 
 namespace rt::win32 {
 
@@ -38,8 +39,8 @@ void Win32Host::BuildWindow() {
     }
     form_ = std::make_unique<FormWindow>(window().spec(), static_cast<FormEvents&>(*this));
     views_ =
-        std::make_unique<ControlViews>(window(), form_->hwnd(), form_->dpi(), std::move(prepared));
-    input_ = std::make_unique<InputFilter>(
+        std::make_unique<FormViews>(window(), form_->hwnd(), form_->dpi(), std::move(prepared));
+    input_ = std::make_unique<InputTranslator>(
         *this, form_->hwnd(), [this] { return form_->dpi(); },
         [this] {
             if (box_)
@@ -101,8 +102,7 @@ void Win32Host::RecallMessageBox() {
 }
 
 void Win32Host::ShowFatal(std::string_view what) {
-    const std::string text =
-        "The game has stopped because of an error it cannot recover from:\n\n" + std::string(what);
+    const std::string text = FatalErrorText(what);
     if (form() && !quit_)
         RunBox(text, false);
     // The program ends with a failure status whatever closed the box.

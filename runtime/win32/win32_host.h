@@ -1,19 +1,19 @@
 // The Windows host: the GameHost in one Win32 window. It puts together the game window
-// (form_window.h), the system's own controls (control_views.h), the clock on a
+// (form_window.h), the views of the controls (views/form_views.h), the clock on a
 // high-resolution waitable timer (clock.h), the message loop that waits on it
-// (message_loop.h), the input taken before the controls see it (input_filter.h) and the
-// message box (message_box.h); the runtime's rules all live in GameHost.
+// (message_loop.h), the input taken before the controls see it (input_translator.h) and
+// the message box (message_box.h); the runtime's rules all live in GameHost.
 #pragma once
 
 #include <memory>
 
-#include "clock.h"
-#include "control_views.h"
-#include "form_window.h"
-#include "input_filter.h"
-#include "message_box.h"
-#include "message_loop.h"
 #include "runtime/core/game_host.h"
+#include "runtime/win32/clock.h"
+#include "runtime/win32/form_window.h"
+#include "runtime/win32/input_translator.h"
+#include "runtime/win32/message_box.h"
+#include "runtime/win32/message_loop.h"
+#include "runtime/win32/views/form_views.h"
 
 namespace rt::win32 {
 
@@ -55,8 +55,8 @@ private:
 
     Clock clock_;
     std::unique_ptr<FormWindow> form_;
-    std::unique_ptr<ControlViews> views_;
-    std::unique_ptr<InputFilter> input_;
+    std::unique_ptr<FormViews> views_;
+    std::unique_ptr<InputTranslator> input_;
     std::unique_ptr<MessageLoop> loop_;
     MessageBoxWindow* box_ = nullptr;
     bool shown_ = false;  // the window has been shown and painted once

@@ -1,5 +1,7 @@
-// The Windows host's key codes: letters by the layout's own virtual key, letters of
-// non-Latin layouts by the key's place, and the named keys.
+// What the Windows host reads from a key message for the key rule: the named keys by
+// their virtual keys (left and right ones as the pair), the character the layout types,
+// whether Windows counts it a letter, and the US letter of the key's place. What code
+// those facts give is the core's rule, tested there.
 #include "runtime/win32/key_translation.h"
 
 #include <gtest/gtest.h>
@@ -9,33 +11,40 @@
 
 namespace {
 
-using rt::win32::KeyCodeOf;
-
-TEST(Win32KeyCodes, LettersAndNamedKeysGiveTheRuntimesCodes) {
+TEST(Win32KeyFacts, AKeyMessageGivesItsNameTypedCharacterAndPlace) {
     const struct {
         const char* what;
         unsigned vk;
         unsigned scan;
-        bool other_letter;
-        int code;
+        wchar_t typed;
+        rt::KeyFacts facts;
     } cases[] = {
-        {"A on a US keyboard", 'A', 0x1E, false, 'A'},
-        {"D on a US keyboard", 'D', 0x20, false, 'D'},
-        {"AZERTY: the layout's A lies at the US Q's place", 'A', 0x10, false, 'A'},
-        {"AZERTY: the US A's place types Q", 'Q', 0x1E, false, 'Q'},
-        {"a layout that gives a letter key no Latin key: by its place", VK_OEM_1, 0x1E, true, 'A'},
-        {"the same at D's place", VK_OEM_3, 0x20, true, 'D'},
-        {"punctuation at a letter's place keeps no letter", VK_OEM_COMMA, 0x32, false, 0},
-        {"digits", '7', 0x08, false, '7'},
-        {"space", VK_SPACE, 0x39, false, rt::kKeySpace},
-        {"enter", VK_RETURN, 0x1C, false, rt::kKeyEnter},
-        {"tab", VK_TAB, 0x0F, false, rt::kKeyTab},
-        {"F4", VK_F4, 0x3E, false, rt::kKeyF1 + 3},
-        {"left arrow", VK_LEFT, 0x4B, false, rt::kKeyLeft},
-        {"a key with no code", VK_LWIN, 0x5B, false, 0},
+        {"A on a US keyboard", 'A', 0x1E, L'A', {0, U'A', true, 'A'}},
+        {"AZERTY: the A at the US Q's place", 'A', 0x10, L'A', {0, U'A', true, 'Q'}},
+        {"Russian: ф at the US A's place", 'A', 0x1E, L'ф', {0, U'ф', true, 'A'}},
+        {"a letter key with no Latin virtual key", VK_OEM_1, 0x20, L'в', {0, U'в', true, 'D'}},
+        {"punctuation is no letter", VK_OEM_COMMA, 0x33, L',', {0, U',', false, 0}},
+        {"AZERTY: the comma at the US M's place", VK_OEM_COMMA, 0x32, L',', {0, U',', false, 'M'}},
+        {"a digit", '7', 0x08, L'7', {0, U'7', false, 0}},
+        {"a dead key's accent", VK_OEM_6, 0x1A, L'^', {0, U'^', false, 0}},
+        {"enter", VK_RETURN, 0x1C, L'\r', {rt::kKeyEnter, U'\r', false, 0}},
+        {"space", VK_SPACE, 0x39, L' ', {rt::kKeySpace, U' ', false, 0}},
+        {"escape", VK_ESCAPE, 0x01, 0x1B, {rt::kKeyEscape, 0x1B, false, 0}},
+        {"the left shift as shift", VK_LSHIFT, 0x2A, 0, {rt::kKeyShift, 0, false, 0}},
+        {"the right control as control", VK_RCONTROL, 0x1D, 0, {rt::kKeyCtrl, 0, false, 0}},
+        {"the left Alt as Alt", VK_LMENU, 0x38, 0, {rt::kKeyAlt, 0, false, 0}},
+        {"F4", VK_F4, 0x3E, 0, {rt::kKeyF1 + 3, 0, false, 0}},
+        {"F24, the last", VK_F24, 0x76, 0, {rt::kKeyF1 + 23, 0, false, 0}},
+        {"the left arrow", VK_LEFT, 0x4B, 0, {rt::kKeyLeft, 0, false, 0}},
+        {"a key with nothing to tell", VK_LWIN, 0x5B, 0, {}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(KeyCodeOf(c.vk, c.scan, c.other_letter), c.code) << c.what;
+    for (const auto& c : cases) {
+        const rt::KeyFacts facts = rt::win32::KeyFactsOf(c.vk, c.scan, c.typed);
+        EXPECT_EQ(facts.named, c.facts.named) << c.what;
+        EXPECT_EQ(facts.typed, c.facts.typed) << c.what;
+        EXPECT_EQ(facts.typed_is_letter, c.facts.typed_is_letter) << c.what;
+        EXPECT_EQ(facts.place_letter, c.facts.place_letter) << c.what;
+    }
 }
 
 }  // namespace

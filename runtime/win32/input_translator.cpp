@@ -1,13 +1,15 @@
-#include "input_filter.h"
+#include "runtime/win32/input_translator.h"
 
 #include <windowsx.h>
 
-#include "key_translation.h"
-#include "units.h"
+#include "runtime/core/key_rule.h"
+#include "runtime/core/units.h"
+#include "runtime/win32/base/dpi_scale.h"
+#include "runtime/win32/key_translation.h"
 
 namespace rt::win32 {
 
-bool InputFilter::Filter(MSG& msg) {
+bool InputTranslator::Filter(MSG& msg) {
     if (!form_ || !IsWindow(form_) || (msg.hwnd != form_ && !IsChild(form_, msg.hwnd)))
         return false;
     switch (msg.message) {
@@ -39,13 +41,13 @@ bool InputFilter::Filter(MSG& msg) {
     }
 }
 
-bool InputFilter::OnMouse(MSG& msg) {
+bool InputTranslator::OnMouse(MSG& msg) {
     // The point in the form's client area, whichever control's window took it.
     POINT at{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
     MapWindowPoints(msg.hwnd, form_, &at, 1);
-    const unsigned dpi = dpi_();
-    const float x = TwipsAt(at.x, dpi);
-    const float y = TwipsAt(at.y, dpi);
+    const double scale = ScaleAt(dpi_());
+    const float x = TwipsAt(at.x, scale);
+    const float y = TwipsAt(at.y, scale);
     const bool release = msg.message == WM_LBUTTONUP;
     // The second press of a double click is a press like the first.
     const InputResult result = release ? host_.Release(x, y) : host_.Press(x, y);
@@ -62,11 +64,11 @@ bool InputFilter::OnMouse(MSG& msg) {
     return Dispatch(msg);
 }
 
-bool InputFilter::OnKey(MSG& msg) {
+bool InputTranslator::OnKey(MSG& msg) {
     const auto virtual_key = static_cast<unsigned>(msg.wParam);
     const auto scan_code = static_cast<unsigned>((msg.lParam >> 16) & 0xFF);
     const bool repeat = (msg.lParam & (1 << 30)) != 0;
-    const int code = KeyCodeOf(virtual_key, scan_code, TypesOtherLetter(virtual_key));
+    const int code = KeyCodeOf(KeyFactsOf(virtual_key, scan_code, TypedOn(virtual_key)));
     const InputResult result =
         code != 0 ? host_.Key(code, ShiftState(), repeat) : host_.OtherInput();
     // The system's keys (Alt+F4, Alt+Space, F10) stay the system's, also under a box,
@@ -78,7 +80,7 @@ bool InputFilter::OnKey(MSG& msg) {
     return Dispatch(msg);
 }
 
-bool InputFilter::Dispatch(MSG& msg) {
+bool InputTranslator::Dispatch(MSG& msg) {
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
     dispatched_();

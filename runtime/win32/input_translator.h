@@ -14,12 +14,12 @@
 
 namespace rt::win32 {
 
-class InputFilter {
+class InputTranslator {
 public:
     // `dpi` gives the form's dpi now; `dropped_press` runs when a press is dropped
     // because a message box is up; `dispatched` after input went on to a window.
-    InputFilter(GameHost& host, HWND form, std::function<unsigned()> dpi,
-                std::function<void()> dropped_press, std::function<void()> dispatched)
+    InputTranslator(GameHost& host, HWND form, std::function<unsigned()> dpi,
+                    std::function<void()> dropped_press, std::function<void()> dispatched)
         : host_(host),
           form_(form),
           dpi_(std::move(dpi)),
