@@ -1,7 +1,7 @@
 // The Windows host: the GameHost in one Win32 window. It puts together the game window
 // (form_window.h), the views of the controls (views/form_views.h), the clock on a
 // high-resolution waitable timer (clock.h), the message loop that waits on it
-// (message_loop.h), the input taken before the controls see it (input_translator.h) and
+// (message_loop.h), the input taken before the controls see it (input.h) and
 // the message box (message_box.h); the runtime's rules all live in GameHost.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include "runtime/core/game_host.h"
 #include "runtime/win32/clock.h"
 #include "runtime/win32/form_window.h"
-#include "runtime/win32/input_translator.h"
+#include "runtime/win32/input.h"
 #include "runtime/win32/message_box.h"
 #include "runtime/win32/message_loop.h"
 #include "runtime/win32/views/form_views.h"

@@ -108,8 +108,8 @@ std::vector<std::uint32_t> PixelsIn(HDC source, const RECT& r) {
 }
 
 // The rectangle as a picture's art would show it in a client area of that size at the dpi.
-std::vector<std::uint32_t> ArtIn(HDC like, SIZE client, const char* name, int factor,
-                                 unsigned dpi, const RECT& r) {
+std::vector<std::uint32_t> ArtIn(HDC like, SIZE client, const char* name, int factor, unsigned dpi,
+                                 const RECT& r) {
     rt::win32::Picture picture(name);
     HDC canvas = CreateCompatibleDC(like);
     HBITMAP bitmap = CreateCompatibleBitmap(like, client.cx, client.cy);

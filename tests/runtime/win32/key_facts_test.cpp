@@ -2,7 +2,7 @@
 // their virtual keys (left and right ones as the pair), the character the layout types,
 // whether Windows counts it a letter, and the US letter of the key's place. What code
 // those facts give is the core's rule, tested there.
-#include "runtime/win32/key_translation.h"
+#include "runtime/win32/input.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
