@@ -41,11 +41,7 @@ void Win32Host::BuildWindow() {
     views_ =
         std::make_unique<FormViews>(window(), form_->hwnd(), form_->dpi(), std::move(prepared));
     input_ = std::make_unique<InputTranslator>(
-        *this, form_->hwnd(), [this] { return form_->dpi(); },
-        [this] {
-            if (box_)
-                box_->Recall();
-        },
+        *this, form_->hwnd(), [this] { return form_->dpi(); }, [this] { RecallMessageBox(); },
         [this] { views_->Sync(window(), focus()); });
     loop_ = std::make_unique<MessageLoop>(
         clock_, [this] { Woke(); }, [this](MSG& msg) { return Filter(msg); });
