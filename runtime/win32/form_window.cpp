@@ -1,8 +1,9 @@
-#include "form_window.h"
+#include "runtime/win32/form_window.h"
 
-#include "text.h"
-#include "units.h"
-#include "window_class.h"
+#include "runtime/core/units.h"
+#include "runtime/win32/base/dpi_scale.h"
+#include "runtime/win32/base/text.h"
+#include "runtime/win32/base/window_class.h"
 
 namespace rt::win32 {
 
@@ -20,7 +21,8 @@ void RegisterClassOnce(WNDPROC proc) {
 
 // The outer size of a window whose client area is the table's size at the dpi.
 SIZE OuterSize(const WindowSpec& spec, unsigned dpi) {
-    RECT r{0, 0, Pixels(spec.width, dpi), Pixels(spec.height, dpi)};
+    const double scale = ScaleAt(dpi);
+    RECT r{0, 0, DevicePixels(spec.width, scale), DevicePixels(spec.height, scale)};
     AdjustWindowRectExForDpi(&r, FormWindow::kStyle, FALSE, FormWindow::kExStyle, dpi);
     return {r.right - r.left, r.bottom - r.top};
 }
@@ -136,6 +138,9 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
                 return 0;
             }
             break;
+        case WM_SETFOCUS:
+            events_.FocusTaken();
+            return 0;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORBTN:

@@ -20,8 +20,10 @@ public:
     // The window has moved to a monitor of another dpi and taken its new size.
     virtual void DpiChanged() = 0;
     // The window has become the active one: the keyboard focus belongs where the
-    // runtime has it.
+    // runtime has it, or with the message box that is up.
     virtual void Activated() = 0;
+    // The window itself has taken the keyboard focus.
+    virtual void FocusTaken() = 0;
     // WM_CTLCOLOR* of a child control: sets the dc's colours and gives the brush.
     virtual HBRUSH ControlColours(HWND control, HDC dc) = 0;
     // The system runs a loop of its own (moving the window, its menu) and the program's

@@ -1,9 +1,12 @@
-#include "message_box.h"
+#include "runtime/win32/message_box.h"
 
 #include <algorithm>
 
-#include "units.h"
-#include "window_class.h"
+#include "runtime/core/host_texts.h"
+#include "runtime/core/units.h"
+#include "runtime/win32/base/dpi_scale.h"
+#include "runtime/win32/base/fonts.h"
+#include "runtime/win32/base/window_class.h"
 
 namespace rt::win32 {
 
@@ -33,16 +36,13 @@ SIZE TextSize(HFONT font, const std::wstring& text, UINT format) {
     return {r.right - r.left, r.bottom - r.top};
 }
 
-// The client width that a title needs to show whole in the title bar that the system or
-// a window manager draws: the title in the caption font, room for an icon and up to three
-// caption buttons (a window manager may draw minimise and maximise whatever the window's
-// styles), and the title bar's own padding.
+// The client width that the title needs to show whole in the title bar (host_texts.h).
 int WidthForTitle(const std::wstring& title, const NONCLIENTMETRICSW& metrics, unsigned dpi) {
     HFONT caption_font = CreateFontIndirectW(&metrics.lfCaptionFont);
     const SIZE text = TextSize(caption_font, title, DT_SINGLELINE | DT_NOPREFIX);
     DeleteObject(caption_font);
-    const int control = std::max(Scaled(24, dpi), GetSystemMetricsForDpi(SM_CYCAPTION, dpi) + 8);
-    return static_cast<int>(text.cx) + 4 * control + Scaled(48, dpi);
+    return BoxWidthForTitle(static_cast<int>(text.cx), GetSystemMetricsForDpi(SM_CYCAPTION, dpi),
+                            ScaleAt(dpi));
 }
 
 }  // namespace
@@ -89,23 +89,23 @@ MessageBoxWindow::MessageBoxWindow(HWND owner, const std::wstring& title, const 
     SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
     // The text in the Song face, which has the Chinese the games' messages may hold;
     // the system's dialog font may have none.
+    const double scale = ScaleAt(dpi);
     LOGFONTW text_face = metrics.lfMessageFont;
-    text_face.lfHeight = -Scaled(kTextPixels, dpi);
-    text_face.lfCharSet = GB2312_CHARSET;
-    wcscpy(text_face.lfFaceName, L"SimSun");
+    text_face.lfHeight = -Scaled(kTextPixels, scale);
+    UseSongFace(text_face);
     text_font_ = CreateFontIndirectW(&text_face);
     button_font_ = CreateFontIndirectW(&metrics.lfMessageFont);
 
     const UINT format = DT_LEFT | DT_NOPREFIX | DT_EXPANDTABS;
     const SIZE text_size = TextSize(text_font_, text, format);
-    const int margin = Scaled(kMargin, dpi);
-    const int button_w = Scaled(kButtonWidth, dpi);
-    const int button_h = Scaled(kButtonHeight, dpi);
+    const int margin = Scaled(kMargin, scale);
+    const int button_w = Scaled(kButtonWidth, scale);
+    const int button_h = Scaled(kButtonHeight, scale);
     const int client_w =
         std::max({static_cast<int>(text_size.cx) + 2 * margin, button_w + 2 * margin,
-                  Scaled(kMinTextWidth, dpi), WidthForTitle(title, metrics, dpi)});
+                  Scaled(kMinTextWidth, scale), WidthForTitle(title, metrics, dpi)});
     const int client_h =
-        margin + static_cast<int>(text_size.cy) + Scaled(kGap, dpi) + button_h + margin;
+        margin + static_cast<int>(text_size.cy) + Scaled(kGap, scale) + button_h + margin;
 
     RECT outer{0, 0, client_w, client_h};
     AdjustWindowRectExForDpi(&outer, kStyle, FALSE, kExStyle, dpi);
@@ -166,7 +166,10 @@ void MessageBoxWindow::Close() {
 void MessageBoxWindow::Recall() {
     if (!hwnd_)
         return;
+    if (IsIconic(hwnd_))
+        ShowWindow(hwnd_, SW_RESTORE);
     SetForegroundWindow(hwnd_);
+    SetFocus(ok_);
     FlashWindow(hwnd_, TRUE);
 }
 

@@ -4,6 +4,10 @@
 // to "...", and would disable its owner, which keeps a window manager from closing the
 // game window while it is up; here the owner stays enabled and the runtime blocks its
 // input instead, so the player can always close it.
+//
+// The class is MessageBoxWindow and not MessageBox, as the Qt host's is: windows.h
+// defines MessageBox as a macro for MessageBoxW, which would rename the class wherever
+// windows.h comes before it.
 #pragma once
 
 #include <windows.h>
@@ -22,7 +26,9 @@ public:
     HWND hwnd() const { return hwnd_; }
     bool closed() const { return hwnd_ == nullptr; }
     void Close();
-    // Brings the box back to the front, for a press on its owner that it blocks.
+    // Brings the box back to the front as the active window, with the keyboard focus on
+    // its OK: for a press on its owner that it blocks, and when its owner has been
+    // activated under it. Also where it had been minimised.
     void Recall();
     // The box's own keys (Enter, Escape, Space on the button); true when taken.
     bool Filter(MSG& msg);

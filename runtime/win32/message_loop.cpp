@@ -1,4 +1,4 @@
-#include "message_loop.h"
+#include "runtime/win32/message_loop.h"
 
 namespace rt::win32 {
 
@@ -13,7 +13,7 @@ std::optional<int> MessageLoop::Run(const std::function<bool()>& done) {
         const DWORD woke =
             MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
         if (woke == WAIT_OBJECT_0)
-            clock_.DeliverDue();
+            woke_();
         MSG msg;
         while (!done() && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT) {

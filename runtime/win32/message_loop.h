@@ -8,23 +8,25 @@
 #include <functional>
 #include <optional>
 
-#include "waitable_clock.h"
+#include "runtime/win32/clock.h"
 
 namespace rt::win32 {
 
 class MessageLoop {
 public:
-    // `filter` sees each message before it is dispatched and returns true when it has
-    // dealt with it, so that it must not be dispatched.
-    MessageLoop(WaitableClock& clock, std::function<bool(MSG&)> filter)
-        : clock_(clock), filter_(std::move(filter)) {}
+    // `woke` runs each time the clock's moment has come; `filter` sees each message
+    // before it is dispatched and returns true when it has dealt with it, so that it must
+    // not be dispatched.
+    MessageLoop(const Clock& clock, std::function<void()> woke, std::function<bool(MSG&)> filter)
+        : clock_(clock), woke_(std::move(woke)), filter_(std::move(filter)) {}
 
     // Runs until `done` holds (nothing returned) or WM_QUIT comes (its exit code). A
     // nested loop puts the WM_QUIT back, so that the loops around it end too.
     std::optional<int> Run(const std::function<bool()>& done);
 
 private:
-    WaitableClock& clock_;
+    const Clock& clock_;
+    std::function<void()> woke_;
     std::function<bool(MSG&)> filter_;
     int depth_ = 0;
 };

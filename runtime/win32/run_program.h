@@ -3,7 +3,7 @@
 #pragma once
 
 #include "runtime/core/random.h"
-#include "win32_host.h"
+#include "runtime/win32/win32_host.h"
 
 namespace rt {
 

@@ -1,10 +1,11 @@
-#include "win32_host.h"
+#include "runtime/win32/win32_host.h"
 
 #include <commctrl.h>
 #include <objbase.h>
 
-#include "form_surface.h"
-#include "text.h"
+#include "runtime/core/host_texts.h"
+#include "runtime/win32/base/text.h"
+#include "runtime/win32/views/form_surface.h"
 
 namespace rt::win32 {
 
@@ -36,18 +37,14 @@ void Win32Host::BuildWindow() {
         prepared.push_back(std::make_unique<Picture>(window().spec().picture));
         prepared.back()->DecodeInBackground(GetDpiForSystem());
     }
-    clock_ = std::make_unique<WaitableClock>([this](int id) { TimerDue(id); });
     form_ = std::make_unique<FormWindow>(window().spec(), static_cast<FormEvents&>(*this));
     views_ =
-        std::make_unique<ControlViews>(window(), form_->hwnd(), form_->dpi(), std::move(prepared));
-    input_ = std::make_unique<InputFilter>(
-        *this, form_->hwnd(), [this] { return form_->dpi(); },
-        [this] {
-            if (box_)
-                box_->Recall();
-        },
+        std::make_unique<FormViews>(window(), form_->hwnd(), form_->dpi(), std::move(prepared));
+    input_ = std::make_unique<InputTranslator>(
+        *this, form_->hwnd(), [this] { return form_->dpi(); }, [this] { RecallMessageBox(); },
         [this] { views_->Sync(window(), focus()); });
-    loop_ = std::make_unique<MessageLoop>(*clock_, [this](MSG& msg) { return Filter(msg); });
+    loop_ = std::make_unique<MessageLoop>(
+        clock_, [this] { Woke(); }, [this](MSG& msg) { return Filter(msg); });
 }
 
 void Win32Host::ShowWindow() {
@@ -90,14 +87,18 @@ void Win32Host::RunMessageBox(std::string_view text) {
     RunBox(text, true);
 }
 
-void Win32Host::EndMessageBox() {
+void Win32Host::CloseMessageBox() {
     if (box_)
         box_->Close();
 }
 
+void Win32Host::RecallMessageBox() {
+    if (box_)
+        box_->Recall();
+}
+
 void Win32Host::ShowFatal(std::string_view what) {
-    const std::string text =
-        "The game has stopped because of an error it cannot recover from:\n\n" + std::string(what);
+    const std::string text = FatalErrorText(what);
     if (form() && !quit_)
         RunBox(text, false);
     // The program ends with a failure status whatever closed the box.
@@ -113,6 +114,11 @@ void Win32Host::DpiChanged() {
 }
 
 void Win32Host::Activated() {
+    // Under a message the box takes the keyboard back, so that its keys reach it.
+    if (in_message()) {
+        WindowActivated();
+        return;
+    }
     // The keyboard focus where the runtime has it, as a dialog restores its own. The
     // activation that comes with the window's showing leaves it to the Present after the
     // first paint, which then need not wait for a control's taking the focus (an edit

@@ -1,19 +1,19 @@
 // The Windows host: the GameHost in one Win32 window. It puts together the game window
-// (form_window.h), the system's own controls (control_views.h), the clock on a
-// high-resolution waitable timer (waitable_clock.h), the message loop that waits on it
-// (message_loop.h), the input taken before the controls see it (input_filter.h) and the
-// message box (message_box.h); the runtime's rules all live in GameHost.
+// (form_window.h), the views of the controls (views/form_views.h), the clock on a
+// high-resolution waitable timer (clock.h), the message loop that waits on it
+// (message_loop.h), the input taken before the controls see it (input.h) and
+// the message box (message_box.h); the runtime's rules all live in GameHost.
 #pragma once
 
 #include <memory>
 
-#include "control_views.h"
-#include "form_window.h"
-#include "input_filter.h"
-#include "message_box.h"
-#include "message_loop.h"
 #include "runtime/core/game_host.h"
-#include "waitable_clock.h"
+#include "runtime/win32/clock.h"
+#include "runtime/win32/form_window.h"
+#include "runtime/win32/input.h"
+#include "runtime/win32/message_box.h"
+#include "runtime/win32/message_loop.h"
+#include "runtime/win32/views/form_views.h"
 
 namespace rt::win32 {
 
@@ -26,17 +26,18 @@ public:
     int Run();
 
     HWND form() const { return form_ ? form_->hwnd() : nullptr; }
-    const WaitableClock& clock() const { return *clock_; }
+    const Clock& clock() const { return clock_; }
 
     void Present() override;
 
 private:
     void BuildWindow() override;
     void ShowWindow() override;
-    void ArmTimer(const Control& timer) override { clock_->Arm(timer.id(), timer.Interval()); }
-    void DisarmTimer(const Control& timer) override { clock_->Disarm(timer.id()); }
+    std::int64_t Now() const override { return clock_.Now(); }
+    void WakeAt(std::optional<std::int64_t> due) override { clock_.WakeAt(due); }
     void RunMessageBox(std::string_view text) override;
-    void EndMessageBox() override;
+    void CloseMessageBox() override;
+    void RecallMessageBox() override;
     void ShowFatal(std::string_view what) override;
     // Shows a box and waits in the loop until it has gone.
     void RunBox(std::string_view text, bool shown_hook);
@@ -46,15 +47,16 @@ private:
     void CloseRequested() override { Close(); }
     void DpiChanged() override;
     void Activated() override;
+    void FocusTaken() override { WindowActivated(); }
     HBRUSH ControlColours(HWND control, HDC dc) override { return views_->Colours(control, dc); }
-    void OwnLoopTick() override { clock_->DeliverDue(); }
+    void OwnLoopTick() override { Woke(); }
 
     bool Filter(MSG& msg);
 
-    std::unique_ptr<WaitableClock> clock_;
+    Clock clock_;
     std::unique_ptr<FormWindow> form_;
-    std::unique_ptr<ControlViews> views_;
-    std::unique_ptr<InputFilter> input_;
+    std::unique_ptr<FormViews> views_;
+    std::unique_ptr<InputTranslator> input_;
     std::unique_ptr<MessageLoop> loop_;
     MessageBoxWindow* box_ = nullptr;
     bool shown_ = false;  // the window has been shown and painted once

@@ -13,10 +13,15 @@
 #   bindolay_game      the untouched first game ends with the box over its window, with
 #                      the program's title and its text; OK closes it
 #   close_GAME_STATE   the close in state idle, playing or message ends the program with 0
+#   GAME_box_keys_WAY_KEY
+#                      the game window activated under its box (WAY: a click on its title
+#                      bar, or minimised and restored) gives the keyboard back to the box's
+#                      OK, and KEY (Return, space or Escape, as xdotool names them) closes
+#                      the box, after which the game goes on as after OK
 # Exits with 77 (skipped) where Wine, Xvfb or xdotool is missing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in wine Xvfb openbox xdotool wmctrl; do
+for tool in wine Xvfb openbox xdotool wmctrl xprop; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
 done
 [ -f "$1" ] || { echo "no Wine prefix for this run"; exit 77; }
@@ -74,11 +79,13 @@ read_tree() {
     [ "${PIPESTATUS[0]}" = 0 ]
 }
 
+# A wait may be given more patience than $limit for a wait that lasts a game
+# (patience=SECONDS wait_for ...).
 wait_for() {
-    local what=$1 deadline=$((SECONDS + limit))
+    local what=$1 deadline=$((SECONDS + ${patience:-$limit}))
     shift
     until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "$what did not come within $limit s"
+        [ "$SECONDS" -lt "$deadline" ] || fail "$what did not come within ${patience:-$limit} s"
         kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for $what"
         sleep 0.1
     done
@@ -135,6 +142,20 @@ form_xid() {
 press_key() {
     xdotool windowactivate --sync "$(form_xid)"
     xdotool key "$1"
+}
+
+# Whether the window manager's state of a window (xdotool's id) holds a _NET_WM_STATE_ name.
+wm_state_has() { xprop -id "$1" _NET_WM_STATE | grep -q "$2"; }
+wm_state_lacks() { ! wm_state_has "$@"; }
+
+# Waits until the window manager has handled every request before this one: it handles
+# them in order, so once it has marked the window to be left out of a pager (which the
+# session does not have) at this request, it has handled a click before it. The mark
+# comes off again at once.
+wm_caught_up() {
+    wmctrl -i -r "$1" -b add,skip_pager
+    wait_for "the window manager" wm_state_has "$1" _NET_WM_STATE_SKIP_PAGER
+    wmctrl -i -r "$1" -b remove,skip_pager
 }
 
 expect_eq() {
@@ -260,6 +281,55 @@ TABLE
         wait_for "the box to close" tree_lacks box
         wait_for "the button back" control_is 101 visible 1
         expect_eq "the button after a game" "$(control 101 text)" "restart"
+        ;;
+    *_box_keys_*)
+        start_program
+        way_key=${case#*_box_keys_}
+        way=${way_key%_*} key=${way_key#*_}
+        form=$(form_xid)
+        if [[ $case == kestrafel_* ]]; then
+            click_control 104  # Start; the box comes when the countdown has run out
+            patience=$((limit + 60)) wait_for "the game's end" tree_has box
+        else
+            press_key space
+            wait_for "the message box" tree_has box
+        fi
+        wait_for "the box's OK to take the keyboard" tree_has "focus class=Button id=1"
+        # The game window becomes the active one, as the player makes it: the window
+        # manager hands it the focus, and the program has it when it next reads its queue.
+        case "$way" in
+            title)
+                IFS=, read -r ox oy <<<"$(field window origin)"
+                client=$(field window client)
+                # The middle of the title bar that the window manager draws above the
+                # client area.
+                extents=$(xprop -id "$form" _NET_FRAME_EXTENTS | sed -E 's/.*= //; s/ //g')
+                IFS=, read -r _ _ bar _ <<<"$extents"
+                xdotool mousemove --sync $((ox + ${client%x*} / 2)) $((oy - bar / 2)) click 1
+                wm_caught_up "$form"
+                ;;
+            minimise)
+                xdotool windowminimize --sync "$form"
+                xdotool windowactivate "$form"
+                wait_for "the window restored" wm_state_lacks "$form" _NET_WM_STATE_HIDDEN
+                ;;
+            *) echo "unknown way $way" >&2; exit 2 ;;
+        esac
+        wait_for "the box's OK to take the keyboard back" tree_has "focus class=Button id=1"
+        # The key as the player types it, to whichever window has the focus.
+        xdotool key "$key"
+        wait_for "the box to close on $key" tree_lacks box
+        # As after OK: the game's end shows its buttons again.
+        if [[ $case == kestrafel_* ]]; then
+            wait_for "the levels and Start back" control_is 104 visible 1
+            for id in 100 101 102 103; do
+                expect_eq "level $id after the game" "$(control $id visible)" 1
+            done
+            expect_eq "the time after the game" "$(control 107 text)" 0
+        else
+            wait_for "the button back" control_is 101 visible 1
+            expect_eq "the button after a game" "$(control 101 text)" "restart"
+        fi
         ;;
     close_*)
         start_program

@@ -1,6 +1,6 @@
 # Tests of the Windows build run under Wine, in one Wine prefix per test run: the test
-# wine.prefix.setup makes it in a temporary folder (wine_prefix.sh) and every Wine test
-# requires that fixture, whose clean-up ends the prefix's wineserver and removes it.
+# win32.wine_prefix.setup makes it in a temporary folder (wine_prefix.sh) and every Wine
+# test requires that fixture, whose clean-up ends the prefix's wineserver and removes it.
 # Every test here carries the label "windows". Included from tests/ before its folders.
 set(WINE_PREFIX_STATE ${CMAKE_BINARY_DIR}/wine-prefix.path)
 set(WINE_RUN ${CMAKE_CURRENT_LIST_DIR}/wine_run.sh)

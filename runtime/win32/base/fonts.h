@@ -11,9 +11,13 @@
 
 namespace rt::win32 {
 
-// The Song face (SimSun, 宋体) in the GB2312 character set at a font's size, normal
-// weight. Where the system has no SimSun, the font mapper picks the nearest face that
-// has GB2312 (Wine: the Ming face that fontconfig offers).
+// Makes a font the Song face (SimSun, 宋体, the first of kSongFaces) in the GB2312
+// character set. Where the system has no SimSun, the font mapper picks the nearest face
+// that has GB2312 (Wine: the Ming face that fontconfig offers), so the others of
+// kSongFaces need no naming here.
+void UseSongFace(LOGFONTW& font);
+
+// The Song face at a font's size, normal weight.
 HFONT CreateSongFont(const Font& font, unsigned dpi);
 
 // The system's message font at the dpi: the default font of controls that name none.

@@ -1,4 +1,4 @@
-#include "window_class.h"
+#include "runtime/win32/base/window_class.h"
 
 namespace rt::win32 {
 

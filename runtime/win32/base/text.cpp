@@ -1,4 +1,4 @@
-#include "text.h"
+#include "runtime/win32/base/text.h"
 
 #include <windows.h>
 

@@ -6,11 +6,11 @@
 
 #include <windows.h>
 
-#include "control_views.h"
 #include "runtime/core/window.h"
+#include "runtime/win32/views/form_views.h"
 
 namespace rt::win32 {
 
-void PaintSurface(HDC dc, const Window& window, ControlViews& views);
+void PaintSurface(HDC dc, const Window& window, FormViews& views);
 
 }  // namespace rt::win32

@@ -1,16 +1,17 @@
-#include "form_surface.h"
+#include "runtime/win32/views/form_surface.h"
 
 #include <algorithm>
 
-#include "colours.h"
-#include "text.h"
-#include "units.h"
+#include "runtime/core/units.h"
+#include "runtime/win32/base/colours.h"
+#include "runtime/win32/base/dpi_scale.h"
+#include "runtime/win32/base/text.h"
 
 namespace rt::win32 {
 
 namespace {
 
-void PaintLabel(HDC dc, const Control& c, const RECT& place, ControlViews& views) {
+void PaintLabel(HDC dc, const Control& c, const RECT& place, FormViews& views) {
     const ControlSpec& spec = c.spec();
     if (!spec.transparent)
         FillRect(dc, &place, ColourBrush(spec.back));
@@ -28,7 +29,7 @@ void PaintLabel(HDC dc, const Control& c, const RECT& place, ControlViews& views
 void PaintShape(HDC dc, const Control& c, RECT place, unsigned dpi) {
     const ControlSpec& spec = c.spec();
     // The outline is one logical pixel wide and lies inside the shape's rectangle.
-    const int line = std::max(1, Scaled(1, dpi));
+    const int line = std::max(1, Scaled(1, ScaleAt(dpi)));
     HPEN pen = CreatePen(PS_INSIDEFRAME, line, ColourRef(spec.outline));
     HGDIOBJ old_pen = SelectObject(dc, pen);
     HGDIOBJ old_brush = SelectObject(dc, ColourBrush(spec.back));
@@ -50,10 +51,11 @@ void PaintShape(HDC dc, const Control& c, RECT place, unsigned dpi) {
 
 }  // namespace
 
-void PaintSurface(HDC dc, const Window& window, ControlViews& views) {
+void PaintSurface(HDC dc, const Window& window, FormViews& views) {
     const WindowSpec& spec = window.spec();
     const unsigned dpi = views.dpi();
-    RECT client{0, 0, Pixels(spec.width, dpi), Pixels(spec.height, dpi)};
+    const double scale = ScaleAt(dpi);
+    RECT client{0, 0, DevicePixels(spec.width, scale), DevicePixels(spec.height, scale)};
     FillRect(dc, &client, ColourBrush(spec.back));
     if (!spec.picture.empty())
         views.picture(spec.picture).Draw(dc, 0, 0, dpi);

@@ -1,10 +1,10 @@
-#include "picture.h"
+#include "runtime/win32/views/picture.h"
 
 #include <objbase.h>
 #include <wincodec.h>
 
-#include "text.h"
-#include "units.h"
+#include "runtime/core/units.h"
+#include "runtime/win32/base/dpi_scale.h"
 
 namespace rt::win32 {
 
@@ -81,8 +81,8 @@ HBITMAP Decode(const std::wstring& resource, int& width, int& height) {
 
 }  // namespace
 
-int ArtScale(unsigned dpi) {
-    return dpi >= 144 ? 2 : 1;
+int ArtFactor(unsigned dpi) {
+    return ShowsDoubleArt(ScaleAt(dpi)) ? 2 : 1;
 }
 
 Picture::Picture(std::string_view name) : given_name_(name) {
@@ -99,16 +99,19 @@ Picture::~Picture() {
     }
 }
 
+std::wstring Picture::Resource(int factor) const {
+    return name_ + (factor == 2 ? L"_2X" : L"_1X");
+}
+
 void Picture::DecodeInBackground(unsigned dpi) {
     if (decoding_.joinable())
         return;
-    const int scale = ArtScale(dpi);
-    Art& art = art_[scale - 1];
+    const int factor = ArtFactor(dpi);
+    Art& art = art_[factor - 1];
     if (art.tried)
         return;
     art.tried = true;
-    const std::wstring resource = name_ + (scale == 2 ? L"_2X" : L"_1X");
-    decoding_ = std::thread([&art, resource] {
+    decoding_ = std::thread([&art, resource = Resource(factor)] {
         // The imaging component's factory is free-threaded; this thread joins the
         // process's multithreaded apartment for as long as it decodes.
         const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
@@ -118,34 +121,35 @@ void Picture::DecodeInBackground(unsigned dpi) {
     });
 }
 
-Picture::Art& Picture::ArtFor(unsigned dpi, int& scale) {
+const Picture::Art& Picture::Decoded(int factor) {
     if (decoding_.joinable())
         decoding_.join();
-    scale = ArtScale(dpi);
-    Art& art = art_[scale - 1];
+    Art& art = art_[factor - 1];
     if (!art.tried) {
         art.tried = true;
-        art.bitmap = Decode(name_ + (scale == 2 ? L"_2X" : L"_1X"), art.width, art.height);
+        art.bitmap = Decode(Resource(factor), art.width, art.height);
     }
-    if (!art.bitmap && scale == 2)
-        return ArtFor(kBaseDpi, scale);  // no dense art: the 1x, scaled
     return art;
 }
 
-bool Picture::Decodes(unsigned dpi) {
-    int scale = 1;
-    const Art& art = ArtFor(dpi, scale);
-    return art.bitmap && scale == ArtScale(dpi);
+bool Picture::Decodes(int factor) {
+    return Decoded(factor).bitmap != nullptr;
 }
 
 void Picture::Draw(HDC dc, int x, int y, unsigned dpi) {
-    int scale = 1;
-    const Art& art = ArtFor(dpi, scale);
+    // Where the 2x art does not decode, the 1x scaled.
+    if (!DrawArt(dc, x, y, dpi, ArtFactor(dpi)))
+        DrawArt(dc, x, y, dpi, 1);
+}
+
+bool Picture::DrawArt(HDC dc, int x, int y, unsigned dpi, int factor) {
+    const Art& art = Decoded(factor);
     if (!art.bitmap)
-        return;
+        return false;
     // The natural size in logical pixels, at the window's dpi.
-    const int width = Scaled(art.width / scale, dpi);
-    const int height = Scaled(art.height / scale, dpi);
+    const double scale = ScaleAt(dpi);
+    const int width = Scaled(art.width / factor, scale);
+    const int height = Scaled(art.height / factor, scale);
     HDC source = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(source, art.bitmap);
     if (width == art.width && height == art.height) {
@@ -157,6 +161,7 @@ void Picture::Draw(HDC dc, int x, int y, unsigned dpi) {
     }
     SelectObject(source, old);
     DeleteDC(source);
+    return true;
 }
 
 }  // namespace rt::win32

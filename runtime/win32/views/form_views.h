@@ -1,7 +1,7 @@
-// The system's own controls for the windowed controls of a window (BUTTON, EDIT and a
-// picture box class of the host's own), and what the window's surface must repaint when
-// a drawn control (a label or a shape) changes. The model is the truth: Sync brings
-// every view up to date with its control.
+// The views of a window's controls: the system's own controls for the windowed ones
+// (BUTTON, EDIT and the picture box class of picture_box.h), and for a drawn control (a
+// label or a shape) the part of the window's surface that must be painted again when it
+// changes. The model is the truth: Sync brings every view up to date with its control.
 #pragma once
 
 #include <windows.h>
@@ -11,27 +11,29 @@
 #include <string>
 #include <vector>
 
-#include "fonts.h"
-#include "picture.h"
+#include "runtime/core/changed_controls.h"
 #include "runtime/core/window.h"
+#include "runtime/win32/base/fonts.h"
+#include "runtime/win32/views/picture.h"
 
 namespace rt::win32 {
 
-class ControlViews {
+class FormViews {
 public:
     // `prepared` holds pictures already on their way (see Picture::DecodeInBackground).
-    ControlViews(const Window& window, HWND form, unsigned dpi,
-                 std::vector<std::unique_ptr<Picture>> prepared = {});
-    ~ControlViews();
-    ControlViews(const ControlViews&) = delete;
-    ControlViews& operator=(const ControlViews&) = delete;
+    FormViews(const Window& window, HWND form, unsigned dpi,
+              std::vector<std::unique_ptr<Picture>> prepared = {});
+    ~FormViews();
+    FormViews(const FormViews&) = delete;
+    FormViews& operator=(const FormViews&) = delete;
 
     // The control's window, or null for drawn controls and timers.
     HWND hwnd(int id) const;
     // The id of a control's window, or kFormId.
     int IdOf(HWND control) const;
 
-    // Brings every view up to date and puts the keyboard focus where the runtime has it.
+    // Shows each control that changed since the last Sync and puts the keyboard focus
+    // where the runtime has it.
     void Sync(const Window& window, int focus);
     // Places and fonts anew, at the window's new dpi.
     void Relayout(const Window& window, unsigned dpi);
@@ -52,17 +54,19 @@ private:
         std::string caption;  // last shown
         RECT drawn{};         // drawn controls: the rectangle last painted
         bool drawn_visible = false;
-        std::uint64_t revision = 0;
     };
     void Create(const Control& control);
+    void Show(const Control& control);
     // The window at the control's place, with its font; SetFont the font alone.
     void PlaceWindow(const Control& control, View& view);
     void SetFont(const Control& control, View& view);
+    View& view(const Control& control) { return views_[static_cast<std::size_t>(control.id())]; }
 
     HWND form_;
     unsigned dpi_;
     FontCache fonts_;
     std::vector<View> views_;  // by control id
+    ChangedControls changed_;
     std::map<std::string, std::unique_ptr<Picture>, std::less<>> pictures_;
 };
 

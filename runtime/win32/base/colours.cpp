@@ -1,4 +1,4 @@
-#include "colours.h"
+#include "runtime/win32/base/colours.h"
 
 #include <map>
 

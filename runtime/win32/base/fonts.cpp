@@ -1,14 +1,32 @@
-#include "fonts.h"
+#include "runtime/win32/base/fonts.h"
 
-#include "units.h"
+#include <cwchar>
+#include <string>
+
+#include "runtime/core/host_texts.h"
+#include "runtime/win32/base/dpi_scale.h"
+#include "runtime/win32/base/text.h"
 
 namespace rt::win32 {
 
+void UseSongFace(LOGFONTW& font) {
+    static const std::wstring face = Wide(kSongFaces[0]);
+    font.lfCharSet = GB2312_CHARSET;
+    wcsncpy(font.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+    font.lfFaceName[LF_FACESIZE - 1] = L'\0';
+}
+
 HFONT CreateSongFont(const Font& font, unsigned dpi) {
+    LOGFONTW song{};
     // A negative height is the em height: 24 pt is 32 px at 96 dpi.
-    return CreateFontW(-Scaled(font.pixels, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                       GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, L"SimSun");
+    song.lfHeight = -Scaled(font.pixels, ScaleAt(dpi));
+    song.lfWeight = FW_NORMAL;
+    song.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    song.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    song.lfQuality = DEFAULT_QUALITY;
+    song.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+    UseSongFace(song);
+    return CreateFontIndirectW(&song);
 }
 
 HFONT CreateControlFont(unsigned dpi) {
