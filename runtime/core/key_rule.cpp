@@ -62,16 +62,19 @@ int KeyCodeOf(const KeyFacts& key) {
         return LetterKey(static_cast<char>(c));
     if (c >= '0' && c <= '9')
         return DigitKey(static_cast<char>(c));
-    if (IsOtherScriptLetter(key) && key.place_letter != 0)
-        return LetterKey(key.place_letter);
+    if (key.place >= '0' && key.place <= '9')
+        return DigitKey(key.place);
+    if (IsOtherScriptLetter(key) && key.place >= 'A' && key.place <= 'Z')
+        return LetterKey(key.place);
     return 0;
 }
 
-char UsLetterAt(unsigned scan_code) {
+char UsKeyAt(unsigned scan_code) {
     static constexpr struct {
         unsigned first;
         std::string_view letters;
-    } kRows[] = {{0x10, "QWERTYUIOP"}, {0x1E, "ASDFGHJKL"}, {0x2C, "ZXCVBNM"}};
+    } kRows[] = {
+        {0x02, "1234567890"}, {0x10, "QWERTYUIOP"}, {0x1E, "ASDFGHJKL"}, {0x2C, "ZXCVBNM"}};
     for (const auto& row : kRows) {
         if (scan_code >= row.first && scan_code < row.first + row.letters.size())
             return row.letters[scan_code - row.first];

@@ -127,7 +127,7 @@ KeyFacts KeyFactsOf(int key, quint32 scan_code) {
         facts.typed_is_letter = QChar(static_cast<char16_t>(key)).isLetter();
     }
     if (scan_code > kXkbKeycodeOffset)
-        facts.place_letter = UsLetterAt(scan_code - kXkbKeycodeOffset);
+        facts.place = UsKeyAt(scan_code - kXkbKeycodeOffset);
     return facts;
 }
 

@@ -27,14 +27,16 @@ char32_t OneCharacter(std::string_view key) {
     return c;
 }
 
-// The letter of a letter key's place, "KeyA" to "KeyZ", which name the keys by what they
-// carry on a US keyboard.
-char PlaceLetter(std::string_view code) {
-    constexpr std::string_view kLetterKey = "Key";
-    if (code.size() != kLetterKey.size() + 1 || !code.starts_with(kLetterKey))
-        return 0;
-    const char letter = code.back();
-    return letter >= 'A' && letter <= 'Z' ? letter : 0;
+// The letter or digit of a letter or digit key's place, "KeyA" to "KeyZ" and "Digit0" to
+// "Digit9", which name the keys by what they carry on a US keyboard.
+char PlaceKey(std::string_view code) {
+    constexpr std::string_view kLetterKey = "Key", kDigitKey = "Digit";
+    const char last = code.empty() ? 0 : code.back();
+    if (code.size() == kLetterKey.size() + 1 && code.starts_with(kLetterKey))
+        return last >= 'A' && last <= 'Z' ? last : 0;
+    if (code.size() == kDigitKey.size() + 1 && code.starts_with(kDigitKey))
+        return last >= '0' && last <= '9' ? last : 0;
+    return 0;
 }
 
 }  // namespace
@@ -46,7 +48,7 @@ KeyFacts FactsOf(std::string_view key, std::string_view code, bool key_is_letter
         facts.typed = OneCharacter(key);
         facts.typed_is_letter = facts.typed != 0 && key_is_letter;
     }
-    facts.place_letter = PlaceLetter(code);
+    facts.place = PlaceKey(code);
     return facts;
 }
 

@@ -42,7 +42,7 @@ KeyFacts KeyFactsOf(unsigned virtual_key, unsigned scan_code, wchar_t typed) {
     return {.named = NamedKey(virtual_key),
             .typed = typed,
             .typed_is_letter = typed != 0 && IsCharAlphaW(typed),
-            .place_letter = UsLetterAt(scan_code)};
+            .place = UsKeyAt(scan_code)};
 }
 
 wchar_t TypedOn(unsigned virtual_key) {

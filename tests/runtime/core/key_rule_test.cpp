@@ -1,6 +1,6 @@
 // The key rule every host follows, from what a host's event tells of a key: the letter a
 // Latin layout types, the place's letter where the layout types another script, the
-// named keys, and no code for the rest.
+// digit row by its place, the named keys, and no code for the rest.
 #include "runtime/core/key_rule.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,11 @@ TEST(KeyRuleTest, EachKeyGivesTheCodeOfItsLetterPlaceOrName) {
         {"Vietnamese ạ is Latin too", {0, U'ạ', true, 'A'}, 0},
         {"a non-letter of another script keeps no letter", {0, U'№', false, 'A'}, 0},
         {"AZERTY: the comma at the US M's place is no second M", {0, U',', false, 0}, 0},
-        {"digits", {0, U'7', false, 0}, '7'},
+        {"digits", {0, U'7', false, '7'}, '7'},
+        {"AZERTY: the digit row's unshifted & is its place's 1", {0, U'&', false, '1'}, '1'},
+        {"AZERTY: é on the 2 key", {0, U'é', true, '2'}, '2'},
+        {"Czech: ě on the 2 key", {0, U'ě', true, '2'}, '2'},
+        {"a digit typed where the place has none (the keypad)", {0, U'4', false, 0}, '4'},
         {"a named key whatever it types", {rt::kKeyEnter, U'\r', false, 0}, rt::kKeyEnter},
         {"space", {rt::kKeySpace, U' ', false, 0}, rt::kKeySpace},
         {"F4", {rt::kKeyF1 + 3, 0, false, 0}, rt::kKeyF1 + 3},
@@ -40,18 +44,19 @@ TEST(KeyRuleTest, EachKeyGivesTheCodeOfItsLetterPlaceOrName) {
         EXPECT_EQ(rt::KeyCodeOf(c.key), c.code) << c.what;
 }
 
-TEST(KeyRuleTest, PlacesOfTheLetterRowsCarryTheirUsLetters) {
+TEST(KeyRuleTest, PlacesOfTheLetterAndDigitRowsCarryTheirUsKeys) {
     const struct {
         unsigned scan_code;
         char letter;
     } cases[] = {
+        {0x01, 0},   {0x02, '1'}, {0x0A, '9'}, {0x0B, '0'}, {0x0C, 0},  // the digit row
         {0x10, 'Q'}, {0x19, 'P'}, {0x1A, 0},               // the top row and the bracket after it
         {0x1E, 'A'}, {0x20, 'D'}, {0x26, 'L'}, {0x27, 0},  // the middle row and the semicolon
         {0x2C, 'Z'}, {0x32, 'M'}, {0x33, 0},               // the bottom row and the comma
         {0x0F, 0},   {0x39, 0},   {0, 0},                  // Tab, Space, nothing
     };
     for (const auto& c : cases)
-        EXPECT_EQ(rt::UsLetterAt(c.scan_code), c.letter) << std::hex << c.scan_code;
+        EXPECT_EQ(rt::UsKeyAt(c.scan_code), c.letter) << std::hex << c.scan_code;
 }
 
 TEST(KeyRuleTest, NamedKeysByTheirStandardNames) {

@@ -26,10 +26,12 @@ TEST(KeyCodeTest, QtKeysBecomeWhatTheyTypeWhereTheyLieOrTheirName) {
         {"Russian ь on the m place", 0x042C, kPlaceM, {0, U'Ь', true, 'M'}},
         {"Hebrew ש on the a place", 0x05E9, kPlaceA, {0, U'ש', true, 'A'}},
         {"an accented Latin letter", 0x00C9, 25, {0, U'É', true, 'W'}},
-        {"a letter off the letter rows", 0x00C9, kPlace2, {0, U'É', true, 0}},
+        {"a letter off the letter and digit rows", 0x00C9, 34, {0, U'É', true, 0}},
+        {"AZERTY é on the 2 place", 0x00C9, kPlace2, {0, U'É', true, '2'}},
         {"no known place", 0x0424, 0, {0, U'Ф', true, 0}},
-        {"a digit", Qt::Key_2, kPlace2, {0, U'2', false, 0}},
-        {"a symbol", Qt::Key_Ampersand, kPlace2, {0, U'&', false, 0}},
+        {"a digit", Qt::Key_2, kPlace2, {0, U'2', false, '2'}},
+        {"AZERTY & on the 1 place", Qt::Key_Ampersand, 10, {0, U'&', false, '1'}},
+        {"a symbol off the digit row", Qt::Key_Ampersand, 34, {0, U'&', false, 0}},
         {"space", Qt::Key_Space, 65, {rt::kKeySpace, 0, false, 0}},
         {"Enter on the keypad", Qt::Key_Enter, 104, {rt::kKeyEnter, 0, false, 0}},
         {"Shift+Tab", Qt::Key_Backtab, 23, {rt::kKeyTab, 0, false, 0}},
@@ -42,7 +44,7 @@ TEST(KeyCodeTest, QtKeysBecomeWhatTheyTypeWhereTheyLieOrTheirName) {
         EXPECT_EQ(facts.named, c.facts.named) << c.what;
         EXPECT_EQ(facts.typed, c.facts.typed) << c.what;
         EXPECT_EQ(facts.typed_is_letter, c.facts.typed_is_letter) << c.what;
-        EXPECT_EQ(facts.place_letter, c.facts.place_letter) << c.what;
+        EXPECT_EQ(facts.place, c.facts.place) << c.what;
     }
 }
 
@@ -57,6 +59,17 @@ TEST(KeyCodeTest, ShiftAndCapsLockChangeNeitherTheCodeNorAnythingButTheShiftStat
     EXPECT_EQ(rt::qt::KeyCode(shifted), 65);
     EXPECT_EQ(rt::qt::ShiftState(plain), 0);
     EXPECT_EQ(rt::qt::ShiftState(shifted), 1);
+}
+
+// AZERTY types & and é on the digit row's 1 and 2 unshifted: the keys still give their
+// digits, as on Windows, where they carry the digits' virtual keys.
+TEST(KeyCodeTest, TheDigitRowGivesItsDigitsOnAzerty) {
+    const QKeyEvent ampersand(QEvent::KeyPress, Qt::Key_Ampersand, Qt::NoModifier, 10, 0x26, 0,
+                              QStringLiteral("&"));
+    const QKeyEvent e_acute(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, 11, 0xe9, 0,
+                            QStringLiteral("é"));
+    EXPECT_EQ(rt::qt::KeyCode(ampersand), '1');
+    EXPECT_EQ(rt::qt::KeyCode(e_acute), '2');
 }
 
 }  // namespace

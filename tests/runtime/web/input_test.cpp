@@ -1,5 +1,5 @@
 // A browser's key event to the facts that the core's key rule takes: the name of a named
-// key, the one character that `key` types, and the US letter of a letter key's place.
+// key, the one character that `key` types, and the US letter or digit of the key's place.
 #include "runtime/web/input.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ TEST_P(KeyTranslation, GivesTheFactsOfTheEvent) {
     EXPECT_EQ(facts.named, c.facts.named);
     EXPECT_EQ(facts.typed, c.facts.typed);
     EXPECT_EQ(facts.typed_is_letter, c.facts.typed_is_letter);
-    EXPECT_EQ(facts.place_letter, c.facts.place_letter);
+    EXPECT_EQ(facts.place, c.facts.place);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -36,8 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"ф", "KeyA", true, {0, U'ф', true, 'A'}},
                     KeyCase{"ω", "KeyV", true, {0, U'ω', true, 'V'}},
                     KeyCase{"😀", "KeyZ", false, {0, U'😀', false, 'Z'}},
-                    KeyCase{"é", "Digit2", true, {0, U'é', true, 0}},
-                    KeyCase{"1", "Digit1", false, {0, U'1', false, 0}},
+                    KeyCase{"é", "Digit2", true, {0, U'é', true, '2'}},
+                    KeyCase{"1", "Digit1", false, {0, U'1', false, '1'}},
+                    KeyCase{"&", "Digit1", false, {0, U'&', false, '1'}},
                     // Named keys by their UI Events names; Space is " ".
                     KeyCase{" ", "Space", false, {rt::kKeySpace, 0, false, 0}},
                     KeyCase{"Enter", "NumpadEnter", false, {rt::kKeyEnter, 0, false, 0}},
@@ -47,9 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"Dead", "Quote", false, {0, 0, false, 0}},
                     KeyCase{"Unidentified", "KeyQ", false, {0, 0, false, 'Q'}},
                     KeyCase{"", "", false, {0, 0, false, 0}},
-                    // Places other than the letter keys carry no letter.
+                    // Places other than the letter and digit keys carry nothing.
                     KeyCase{"k", "Keyboard", true, {0, U'k', true, 0}},
-                    KeyCase{"x", "Keya", true, {0, U'x', true, 0}}));
+                    KeyCase{"x", "Keya", true, {0, U'x', true, 0}},
+                    KeyCase{"1", "Numpad1", false, {0, U'1', false, 0}},
+                    KeyCase{"1", "DigitX", false, {0, U'1', false, 0}}));
 
 // The facts through the core's rule: on each layout, the key the games take.
 TEST(KeyTranslationCodes, FollowTheCoreRuleOnEachLayout) {
@@ -63,7 +66,9 @@ TEST(KeyTranslationCodes, FollowTheCoreRuleOnEachLayout) {
         {"a", "KeyQ", true, rt::LetterKey('A')},  // and A on the Q key
         {"в", "KeyD", true, rt::LetterKey('D')},  // Russian: the place's letter
         {"ф", "KeyA", true, rt::LetterKey('A')},
-        {"ß", "Minus", true, 0},  // German: a Latin letter of its own key
+        {"ß", "Minus", true, 0},                    // German: a Latin letter of its own key
+        {"&", "Digit1", false, rt::DigitKey('1')},  // AZERTY's digit row: by its place
+        {"é", "Digit2", true, rt::DigitKey('2')},
         {"Escape", "Escape", false, rt::kKeyEscape},
     };
     for (const auto& c : cases)

@@ -1,6 +1,6 @@
 // What the Windows host reads from a key message for the key rule: the named keys by
 // their virtual keys (left and right ones as the pair), the character the layout types,
-// whether Windows counts it a letter, and the US letter of the key's place. What code
+// whether Windows counts it a letter, and the US letter or digit of the key's place. What code
 // those facts give is the core's rule, tested there.
 #include "runtime/win32/input.h"
 
@@ -25,7 +25,8 @@ TEST(Win32KeyFacts, AKeyMessageGivesItsNameTypedCharacterAndPlace) {
         {"a letter key with no Latin virtual key", VK_OEM_1, 0x20, L'в', {0, U'в', true, 'D'}},
         {"punctuation is no letter", VK_OEM_COMMA, 0x33, L',', {0, U',', false, 0}},
         {"AZERTY: the comma at the US M's place", VK_OEM_COMMA, 0x32, L',', {0, U',', false, 'M'}},
-        {"a digit", '7', 0x08, L'7', {0, U'7', false, 0}},
+        {"a digit", '7', 0x08, L'7', {0, U'7', false, '7'}},
+        {"AZERTY: the 1 key types &", '1', 0x02, L'&', {0, U'&', false, '1'}},
         {"a dead key's accent", VK_OEM_6, 0x1A, L'^', {0, U'^', false, 0}},
         {"enter", VK_RETURN, 0x1C, L'\r', {rt::kKeyEnter, U'\r', false, 0}},
         {"space", VK_SPACE, 0x39, L' ', {rt::kKeySpace, U' ', false, 0}},
@@ -43,7 +44,7 @@ TEST(Win32KeyFacts, AKeyMessageGivesItsNameTypedCharacterAndPlace) {
         EXPECT_EQ(facts.named, c.facts.named) << c.what;
         EXPECT_EQ(facts.typed, c.facts.typed) << c.what;
         EXPECT_EQ(facts.typed_is_letter, c.facts.typed_is_letter) << c.what;
-        EXPECT_EQ(facts.place_letter, c.facts.place_letter) << c.what;
+        EXPECT_EQ(facts.place, c.facts.place) << c.what;
     }
 }
 
