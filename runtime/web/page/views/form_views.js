@@ -12,6 +12,13 @@ var GameViews = (() => {
     const kCircle = GameConstants.shapeKind.Circle;
     const px = (pixels) => `${pixels}px`;
 
+    // An element in the control's own colours, its back and its fore.
+    function painted(element, spec) {
+        element.style.background = spec.back;
+        element.style.color = spec.fore;
+        return element;
+    }
+
     function makeElement(spec) {
         switch (spec.kind) {
             case Kind.OptionButton: {
@@ -23,26 +30,20 @@ var GameViews = (() => {
                 mark.tabIndex = -1;
                 const caption = document.createElement('span');
                 label.append(mark, caption);
-                label.style.background = spec.back;
-                label.style.color = spec.fore;
-                return label;
+                return painted(label, spec);
             }
             case Kind.CommandButton: {
                 const button = document.createElement('button');
                 button.type = 'button';
                 button.tabIndex = -1;
-                button.style.background = spec.back;
-                button.style.color = spec.fore;
-                return button;
+                return painted(button, spec);
             }
             case Kind.TextBox: {
                 const input = document.createElement('input');
                 input.readOnly = true;
                 input.tabIndex = -1;
                 input.spellcheck = false;
-                input.style.background = spec.back;
-                input.style.color = spec.fore;
-                return input;
+                return painted(input, spec);
             }
             case Kind.Label: {
                 const div = document.createElement('div');
