@@ -48,6 +48,18 @@ constexpr rt::ControlSpec Label(std::string_view name, float left, float top, fl
             .caption = name};
 }
 
+// A text box that shows its name.
+constexpr rt::ControlSpec TextBox(std::string_view name, float left, float top, float width,
+                                  float height) {
+    return {.name = name,
+            .kind = rt::ControlKind::TextBox,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .caption = name};
+}
+
 // A picture box with no picture.
 constexpr rt::ControlSpec Picture(std::string_view name, float left, float top, float width,
                                   float height) {
