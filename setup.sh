@@ -104,8 +104,8 @@ case "${1:-play}" in
         cmake --preset sanitize
         cmake --build --preset sanitize -j "$(nproc)"
         ctest --preset sanitize -j "$(nproc)"
-        # The pages: built with Emscripten, tested under node and in the browsers.
-        (cd tests/runtime/web && npm ci --no-audit --no-fund)
+        # The pages: built with Emscripten, tested under node and in the browsers (the
+        # workflow installs the tests' node modules first).
         cmake --workflow --preset web
         # Both programs for Windows, built with MinGW-w64, tested under Wine and packed.
         cmake --workflow --preset windows

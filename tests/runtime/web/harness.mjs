@@ -1,7 +1,7 @@
 // What the page tests share: the browser from the command line, the page opened with
 // the fake clock, the requests it makes, and input sent as the player's devices send it.
 //   node TEST.mjs --browser chromium|firefox --page PAGE.html --table window_table.js
-// Exits with 77 (skipped) when the browser or the node modules are missing.
+// Fails, saying what is missing, when the browser or the node modules are.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {existsSync, mkdtempSync, readFileSync, writeFileSync} from 'node:fs';
@@ -10,7 +10,6 @@ import {dirname, join} from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 import {parseArgs} from 'node:util';
 
-export const kSkipped = 77;
 // Twips per CSS pixel.
 export const kTwips = 15;
 const here = dirname(fileURLToPath(import.meta.url));
@@ -25,20 +24,22 @@ export const options = parseArgs({
 }).values;
 
 const executables = {chromium: '/usr/bin/chromium', firefox: '/usr/bin/firefox-esr'};
+// The Debian package of each browser.
+const packages = {chromium: 'chromium', firefox: 'firefox-esr'};
 
-function skip(why) {
-    console.log(`SKIPPED: ${why}`);
-    process.exit(kSkipped);
+function missing(what) {
+    console.error(`MISSING: ${what}`);
+    process.exit(1);
 }
 
 export async function loadPuppeteer() {
     const executable = executables[options.browser];
     if (!executable || !existsSync(executable))
-        skip(`no ${options.browser}`);
+        missing(`${options.browser} at ${executable}: install Debian's ${packages[options.browser]}`);
     try {
         return (await import('puppeteer-core')).default;
     } catch {
-        skip(`no puppeteer-core: run npm ci in ${here}`);
+        missing(`puppeteer-core: run ${join(here, 'node_modules.sh')}, or the web tests, which run it first`);
     }
 }
 

@@ -4,7 +4,7 @@
 // game, and Bindolay's untouched first game ends with its box.
 //   node webkit_smoke.mjs --page kestrafel.html --page2 bindolay.html --table window_table.js
 //       [--shots DIR]
-// Runs in an X display (DISPLAY); exits with 77 (skipped) when WebKit is missing. With
+// Runs in an X display (DISPLAY); fails, saying what is missing, without WebKit. With
 // --shots, each page's opening screen is saved there as webkit-PROGRAM.png.
 import assert from 'node:assert/strict';
 import {execFileSync, spawn} from 'node:child_process';
@@ -29,8 +29,8 @@ const kShotSettle = 1500;
 const kPatience = 60000;
 
 if (!existsSync(kDriver) || !existsSync(kBrowser) || !process.env.DISPLAY) {
-    console.log('SKIPPED: no WebKitWebDriver, MiniBrowser or X display');
-    process.exit(77);
+    console.error('MISSING: WebKitWebDriver, MiniBrowser (Debian\'s webkit2gtk-driver) or an X display');
+    process.exit(1);
 }
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
