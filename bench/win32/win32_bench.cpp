@@ -137,7 +137,7 @@ struct Starts {
 };
 
 void PrintLine(const char* what, const std::vector<double>& times) {
-    std::printf("  %-34s median %7.1f ms  (quartiles %.1f-%.1f, %zu starts)\n", what,
+    std::printf("  %-44s median %7.1f ms  (quartiles %.1f-%.1f, %zu starts)\n", what,
                 bench::Median(times) * 1000, bench::Quantile(times, 0.25) * 1000,
                 bench::Quantile(times, 0.75) * 1000, times.size());
 }
@@ -191,8 +191,9 @@ int Startup(int rounds, const std::wstring& empty, const std::wstring& floor,
         std::printf("%ls\n", programs[p].c_str());
         PrintLine("the program", s.program);
         char floor_line[96];
-        std::snprintf(floor_line, sizeof floor_line, "its floor (%d control windows, it %d)",
-                      floor_shapes[p].children, shapes[p].children);
+        std::snprintf(floor_line, sizeof floor_line,
+                      "its floor (child windows %d, the program's %d)", floor_shapes[p].children,
+                      shapes[p].children);
         PrintLine(floor_line, s.floor);
         char empty_line[96];
         std::snprintf(empty_line, sizeof empty_line, "the empty window of %ls", sizes[p].c_str());
