@@ -12,6 +12,10 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 shift
+if [ -n "${STARTUP_BEFORE:-}" ]; then
+    STARTUP_BEFORE=$(cd "$STARTUP_BEFORE" && pwd)
+    export STARTUP_BEFORE
+fi
 [ $# -gt 0 ] || set -- sizes startup ballgame countdown
 if [ -z "${X_SESSION:-}" ]; then
     state=$(mktemp)
