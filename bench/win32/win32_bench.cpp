@@ -1,11 +1,13 @@
 // Benchmarks of the Windows programs under Wine (or Windows), run in the programs' own
 // prefix and X session by run_bench.sh. They print figures and assert nothing.
 //
-//   win32_bench startup ROUNDS EMPTY.exe PROGRAM.exe...
+//   win32_bench startup ROUNDS EMPTY.exe FLOOR.exe PROGRAM.exe...
 //       the time from CreateProcess to the first paint (the middle of the client area no
-//       longer the screen's black), the median of ROUNDS starts of each program and of the
-//       empty window at the program's client size, taken in turns, and each program's
-//       median over its empty window's
+//       longer the screen's black), the median of ROUNDS starts of each program, of its
+//       floor (FLOOR.exe started with the program's name, kestrafel or bindolay) and of
+//       the empty window at the program's client size, taken in turns; each program's
+//       median over its floor's, as a ratio and in milliseconds, and over the empty
+//       window's
 //   win32_bench countdown KESTRAFEL.exe
 //       one real 60 s game: from the time box's "60" to the game-over box, over 60 s
 //   win32_bench ballgame ROUNDS BINDOLAY.exe
@@ -90,56 +92,117 @@ HWND WindowOnceMade(const bench::Started& started) {
     return form;
 }
 
-// The time from CreateProcess to the first paint of a start of `program`, or -1; the
-// window's logical client size goes to `size` when asked for.
+// What a start shows of its window once painted: its logical client size and the number
+// of its child windows (the controls that are windows of their own).
+struct Shape {
+    SIZE size{684, 420};
+    int children = 0;
+};
+
+int ChildCount(HWND window) {
+    int count = 0;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        ++count;
+    return count;
+}
+
+// The time from CreateProcess to the first paint of a start of `program`, or -1; what the
+// window shows goes to `shape` when asked for.
 double TimeToFirstPaint(const std::wstring& program, const std::wstring& arguments,
-                        SIZE* size = nullptr) {
+                        Shape* shape = nullptr) {
     bench::Started started = bench::Start(program, arguments);
     HWND window = nullptr;
     const double painted = WaitFor([&] {
         window = bench::WindowOf(started.process.dwProcessId);
         return window && bench::MiddlePixel(window) != RGB(0, 0, 0);
     });
-    if (size && window)
-        *size = bench::LogicalClientSize(window);
+    if (shape && window)
+        *shape = {bench::LogicalClientSize(window), ChildCount(window)};
     bench::Stop(started);
     if (window)
         WaitGone(window);
     return painted > 0 ? painted - started.at : -1;
 }
 
-// Each program against an empty window of its own client size (read in the first round,
-// which warms the caches up and counts for nothing): in every round the empty window
-// starts right before its program.
-int Startup(int rounds, const std::wstring& empty, const std::vector<std::wstring>& programs) {
+// The program's name without its folder and its ".exe": the game that the floor makes.
+std::wstring GameName(const std::wstring& program) {
+    std::wstring name = program.substr(program.find_last_of(L"\\/") + 1);
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, L".exe") == 0)
+        name.resize(name.size() - 4);
+    return name;
+}
+
+struct Starts {
+    std::vector<double> program, floor, empty;
+};
+
+void PrintLine(const char* what, const std::vector<double>& times) {
+    std::printf("  %-44s median %7.1f ms  (quartiles %.1f-%.1f, %zu starts)\n", what,
+                bench::Median(times) * 1000, bench::Quantile(times, 0.25) * 1000,
+                bench::Quantile(times, 0.75) * 1000, times.size());
+}
+
+// Each program against its floor (FLOOR.exe started with the game's name: the same
+// system controls, nothing of the game) and against an empty window of its client size.
+// The first round reads each window's size and controls and counts for nothing; then in
+// every round each program, its floor and the empty window start one after the other,
+// in one order in even rounds and the other in odd ones.
+int Startup(int rounds, const std::wstring& empty, const std::wstring& floor,
+            const std::vector<std::wstring>& programs) {
     std::vector<std::wstring> sizes(programs.size());
-    std::vector<std::vector<double>> times(programs.size()), baselines(programs.size());
+    std::vector<Shape> shapes(programs.size()), floor_shapes(programs.size());
+    std::vector<Starts> starts(programs.size());
     for (std::size_t p = 0; p < programs.size(); ++p) {
-        SIZE size{684, 420};
-        TimeToFirstPaint(programs[p], {}, &size);
-        sizes[p] = std::to_wstring(size.cx) + L" " + std::to_wstring(size.cy);
+        TimeToFirstPaint(programs[p], {}, &shapes[p]);
+        TimeToFirstPaint(floor, GameName(programs[p]), &floor_shapes[p]);
+        sizes[p] = std::to_wstring(shapes[p].size.cx) + L" " + std::to_wstring(shapes[p].size.cy);
         TimeToFirstPaint(empty, sizes[p]);
     }
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t p = 0; p < programs.size(); ++p) {
-            const double baseline = TimeToFirstPaint(empty, sizes[p]);
-            const double time = TimeToFirstPaint(programs[p], {});
-            if (baseline > 0 && time > 0) {
-                baselines[p].push_back(baseline);
-                times[p].push_back(time);
+            const auto program = [&] { return TimeToFirstPaint(programs[p], {}); };
+            const auto program_floor = [&] {
+                return TimeToFirstPaint(floor, GameName(programs[p]));
+            };
+            const auto empty_window = [&] { return TimeToFirstPaint(empty, sizes[p]); };
+            double time, floor_time, empty_time;
+            if (round % 2 == 0) {
+                time = program();
+                floor_time = program_floor();
+                empty_time = empty_window();
+            } else {
+                empty_time = empty_window();
+                floor_time = program_floor();
+                time = program();
+            }
+            if (time > 0 && floor_time > 0 && empty_time > 0) {
+                starts[p].program.push_back(time);
+                starts[p].floor.push_back(floor_time);
+                starts[p].empty.push_back(empty_time);
             }
         }
     }
+    std::printf("start-up to the first paint, %d rounds\n", rounds);
     for (std::size_t p = 0; p < programs.size(); ++p) {
-        const double median = bench::Median(times[p]);
-        const double baseline = bench::Median(baselines[p]);
+        const Starts& s = starts[p];
+        const double median = bench::Median(s.program);
+        const double floor_median = bench::Median(s.floor);
+        const double empty_median = bench::Median(s.empty);
+        std::printf("%ls\n", programs[p].c_str());
+        PrintLine("the program", s.program);
+        char floor_line[96];
+        std::snprintf(floor_line, sizeof floor_line,
+                      "its floor (child windows %d, the program's %d)", floor_shapes[p].children,
+                      shapes[p].children);
+        PrintLine(floor_line, s.floor);
+        char empty_line[96];
+        std::snprintf(empty_line, sizeof empty_line, "the empty window of %ls", sizes[p].c_str());
+        PrintLine(empty_line, s.empty);
         std::printf(
-            "start-up to first paint  %-50ls median %7.1f ms (quartiles %.1f-%.1f) "
-            "over %zu starts; empty window of %ls: %.1f ms (%.1f-%.1f)  x%.3f\n",
-            programs[p].c_str(), median * 1000, bench::Quantile(times[p], 0.25) * 1000,
-            bench::Quantile(times[p], 0.75) * 1000, times[p].size(), sizes[p].c_str(),
-            baseline * 1000, bench::Quantile(baselines[p], 0.25) * 1000,
-            bench::Quantile(baselines[p], 0.75) * 1000, median / baseline);
+            "  over its floor x%.3f, %+.1f ms; over the empty window x%.3f (its floor "
+            "x%.3f)\n",
+            median / floor_median, (median - floor_median) * 1000, median / empty_median,
+            floor_median / empty_median);
     }
     return 0;
 }
@@ -193,18 +256,18 @@ int BallGame(int rounds, const std::wstring& program) {
 
 int main(int argc, char** argv) {
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-    if (argc >= 5 && std::strcmp(argv[1], "startup") == 0) {
+    if (argc >= 6 && std::strcmp(argv[1], "startup") == 0) {
         std::vector<std::wstring> programs;
-        for (int i = 4; i < argc; ++i)
+        for (int i = 5; i < argc; ++i)
             programs.push_back(Wide(argv[i]));
-        return Startup(std::atoi(argv[2]), Wide(argv[3]), programs);
+        return Startup(std::atoi(argv[2]), Wide(argv[3]), Wide(argv[4]), programs);
     }
     if (argc == 3 && std::strcmp(argv[1], "countdown") == 0)
         return Countdown(Wide(argv[2]));
     if (argc == 4 && std::strcmp(argv[1], "ballgame") == 0)
         return BallGame(std::atoi(argv[2]), Wide(argv[3]));
     std::fprintf(stderr,
-                 "usage: win32_bench startup ROUNDS EMPTY.exe PROGRAM.exe... | countdown "
+                 "usage: win32_bench startup ROUNDS EMPTY.exe FLOOR.exe PROGRAM.exe... | countdown "
                  "KESTRAFEL.exe | ballgame ROUNDS BINDOLAY.exe\n");
     return 2;
 }
