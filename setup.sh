@@ -26,7 +26,7 @@ packages=(
 # Windows build and Wine.
 test_packages=(
     emscripten googletest nodejs chromium firefox-esr webkit2gtk-driver
-    g++-mingw-w64-x86-64 wine wine64
+    g++-mingw-w64-x86-64 wine wine64 nsis
 )
 # Debian's npm, unless the node in use brings its own (a nodejs package from elsewhere
 # holds npm and conflicts with Debian's).
