@@ -179,7 +179,7 @@ case "$case" in
         expect_eq "the old version" "$(entry_value DisplayVersion)" "$old_version"
         [ -f "$(unix_path "$chosen")/old-only.txt" ] || fail "the old version has no old-only.txt"
         install "$installer"
-        entries=$(wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r' | grep -c '^HKEY_.*\\Uninstall\\')
+        entries=$(wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r' | grep -c '^HKEY_.*[\]Uninstall[\]')
         expect_eq "the entries in Apps & features" "$entries" 1
         expect_eq "the version after the upgrade" "$(entry_value DisplayVersion)" "$version"
         expect_eq "the install folder after the upgrade" "$(entry_value InstallLocation)" "$chosen"
