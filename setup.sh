@@ -23,7 +23,7 @@ packages=(
     stress-ng
 )
 # What only the tests of the other hosts need: the web pages' build and browsers, the
-# Windows build and Wine.
+# Windows build with its installer (NSIS) and Wine.
 test_packages=(
     emscripten googletest nodejs chromium firefox-esr webkit2gtk-driver
     g++-mingw-w64-x86-64 wine wine64 nsis
