@@ -3,13 +3,14 @@
 
     at_spi_reader.py PROGRAM kestrafel|bindolay
 
-Starts the program (with Qt's accessibility on: at_spi.sh), finds it on the accessibility bus by its
-process, and checks its window: the children in the order a reader walks them (top to
-bottom, then left to right, by their places on screen, whatever their stacking), and in
-Kestrafel the text boxes named by the labels before them, with the relation to them.
-In Bindolay it then starts a game with Space, typed through the X server, and checks the
-game-over box that comes when the ball falls: an alert with the program's title and the
-message. Each wait polls with a limit that only tells a hang from a slow machine.
+Starts the program (at_spi.sh has turned Qt's accessibility on), finds it on the
+accessibility bus by its process, and checks its window: a frame whose children come in
+the order a reader walks them (top to bottom, then left to right, by their places on
+screen, whatever their stacking), and in Kestrafel the text boxes named by the labels
+before them, with the relation to them. In Bindolay it then starts a game with Space,
+typed through the X server, and checks the game-over box that comes when the ball falls:
+a dialog with the program's title and the message. Each wait polls with a limit that only
+tells a hang from a slow machine.
 """
 import subprocess
 import sys
@@ -18,7 +19,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 LIMIT = 60  # seconds
 
@@ -65,7 +66,7 @@ def poll(what, read):
     while True:
         try:
             found = read()
-        except gi.repository.GLib.Error:
+        except GLib.Error:
             found = None  # the program is not on the bus yet, or not answering yet
         if found:
             return found
