@@ -29,7 +29,8 @@ void FormViews::ShowToAssistiveTechnology(const Window& window) {
         surface->SetReadingOrder(std::move(order));
     }
     // Qt names a widget after the label whose buddy it is, with the label's text as it is
-    // when asked, and relates the two (labelled by, label for).
+    // when asked, and relates the two (labelled by, label for). An & in such a caption
+    // would become the box's access key, as in a Windows label; the games' have none.
     for (const Control& c : window.controls()) {
         if (const std::optional<int> label = NamingLabel(window, c.id()))
             qobject_cast<QLabel*>(widget(*label))->setBuddy(widget(c.id()));
