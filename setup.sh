@@ -17,6 +17,7 @@ packages=(
     fonts-arphic-uming
     xvfb xauth openbox xdotool wmctrl x11-utils x11-apps x11-xkb-utils xkb-data python3
     weston mutter dbus-daemon
+    at-spi2-core python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream dpkg-dev file
     lintian man-db groff-base
     locales

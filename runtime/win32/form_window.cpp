@@ -1,6 +1,7 @@
 #include "runtime/win32/form_window.h"
 
 #include "runtime/core/units.h"
+#include "runtime/win32/base/colours.h"
 #include "runtime/win32/base/dpi_scale.h"
 #include "runtime/win32/base/text.h"
 #include "runtime/win32/base/window_class.h"
@@ -140,6 +141,9 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
             break;
         case WM_SETFOCUS:
             events_.FocusTaken();
+            return 0;
+        case WM_SYSCOLORCHANGE:
+            TellControlsOfNewColours(hwnd_);
             return 0;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:

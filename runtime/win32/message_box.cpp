@@ -4,6 +4,7 @@
 
 #include "runtime/core/host_texts.h"
 #include "runtime/core/units.h"
+#include "runtime/win32/base/colours.h"
 #include "runtime/win32/base/dpi_scale.h"
 #include "runtime/win32/base/fonts.h"
 #include "runtime/win32/base/window_class.h"
@@ -62,6 +63,9 @@ LRESULT CALLBACK MessageBoxWindow::Proc(HWND hwnd, UINT message, WPARAM wparam, 
             return 0;
         case DM_GETDEFID:
             return MAKELRESULT(IDOK, DC_HASDEFID);
+        case WM_SYSCOLORCHANGE:
+            TellControlsOfNewColours(hwnd);
+            return 0;
         case WM_CTLCOLORSTATIC:
             SetBkColor(reinterpret_cast<HDC>(wparam), GetSysColor(COLOR_WINDOW));
             SetTextColor(reinterpret_cast<HDC>(wparam), GetSysColor(COLOR_WINDOWTEXT));

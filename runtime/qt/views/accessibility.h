@@ -1,5 +1,6 @@
-// Exposes the drawn controls (pictures and shapes) to assistive technology as graphics.
-// Buttons, text boxes and labels are Qt widgets that Qt already exposes.
+// What assistive technology meets of the window beyond what Qt's own widgets expose: the
+// drawn controls (pictures and shapes) as graphics, the client area's views in reading
+// order, and the game window as a window.
 #pragma once
 
 namespace rt::qt {

@@ -1,5 +1,6 @@
 #include "runtime/qt/views/drawn_views.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
@@ -22,8 +23,15 @@ LabelView::LabelView(const ControlSpec& spec, QWidget* surface) : QLabel(surface
 
 void LabelView::Show(const Control& control) {
     const QString caption = QString::fromStdString(control.Caption());
-    if (text() != caption)
-        setText(caption);
+    if (text() == caption)
+        return;
+    setText(caption);
+    // The text box that this label names takes its name from the caption; a screen
+    // reader that keeps names learns of the new one.
+    if (buddy() && QAccessible::isActive()) {
+        QAccessibleEvent renamed(buddy(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 PictureView::PictureView(const ControlSpec& spec, QWidget* surface)

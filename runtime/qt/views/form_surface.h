@@ -2,6 +2,8 @@
 // views stand.
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include "runtime/qt/views/picture.h"
@@ -14,6 +16,11 @@ public:
     FormSurface(QWidget* parent, Picture background, const QColor& back);
     const Picture& background() const { return background_; }
 
+    // The views in the order assistive technology walks them (ReadingOrder), which is
+    // not their stacking: Qt keeps a widget's children in stacking order.
+    void SetReadingOrder(QList<QPointer<QWidget>> views) { reading_order_ = std::move(views); }
+    const QList<QPointer<QWidget>>& reading_order() const { return reading_order_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -21,6 +28,7 @@ protected:
 private:
     Picture background_;
     QColor back_;
+    QList<QPointer<QWidget>> reading_order_;
 };
 
 }  // namespace rt::qt

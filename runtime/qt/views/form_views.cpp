@@ -1,6 +1,10 @@
 #include "runtime/qt/views/form_views.h"
 
+#include <QLabel>
+
+#include "runtime/core/reading_order.h"
 #include "runtime/qt/views/control_view.h"
+#include "runtime/qt/views/form_surface.h"
 #include "runtime/qt/views/view_factory.h"
 
 namespace rt::qt {
@@ -14,6 +18,23 @@ FormViews::FormViews(const Window& window, QWidget* client)
     const std::vector<int> order = window.FrontToBack();
     for (auto it = order.rbegin(); it != order.rend(); ++it)
         widget(*it)->raise();
+    ShowToAssistiveTechnology(window);
+}
+
+void FormViews::ShowToAssistiveTechnology(const Window& window) {
+    if (auto* surface = qobject_cast<FormSurface*>(client_)) {
+        QList<QPointer<QWidget>> order;
+        for (int id : ReadingOrder(window))
+            order.append(widget(id));
+        surface->SetReadingOrder(std::move(order));
+    }
+    // Qt names a widget after the label whose buddy it is, with the label's text as it is
+    // when asked, and relates the two (labelled by, label for). An & in such a caption
+    // would become the box's access key, as in a Windows label; the games' have none.
+    for (const Control& c : window.controls()) {
+        if (const std::optional<int> label = NamingLabel(window, c.id()))
+            qobject_cast<QLabel*>(widget(*label))->setBuddy(widget(c.id()));
+    }
 }
 
 QWidget* FormViews::widget(int id) const {

@@ -26,6 +26,8 @@ public:
     void Sync(const Window& window, int focus);
 
 private:
+    // The reading order of the views, and each text box named by its label.
+    void ShowToAssistiveTechnology(const Window& window);
     void SyncFocus(int focus);
 
     QWidget* client_;

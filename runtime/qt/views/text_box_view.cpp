@@ -9,13 +9,11 @@
 
 #include "runtime/core/units.h"
 #include "runtime/qt/base/colours.h"
-#include "runtime/qt/base/to_qstring.h"
 
 namespace rt::qt {
 
 TextBoxView::TextBoxView(const ControlSpec& spec, QWidget* surface) : QLineEdit(surface) {
     SetColours(this, spec, QPalette::Base, QPalette::Text);
-    setAccessibleName(ToQString(spec.description));
     setAcceptDrops(false);
     setDragEnabled(false);
 }

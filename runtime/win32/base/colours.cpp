@@ -41,4 +41,14 @@ HBRUSH ColourBrush(const Colour& colour) {
     return brush;
 }
 
+void TellControlsOfNewColours(HWND window) {
+    EnumChildWindows(
+        window,
+        [](HWND control, LPARAM) {
+            SendMessageW(control, WM_SYSCOLORCHANGE, 0, 0);
+            return TRUE;
+        },
+        0);
+}
+
 }  // namespace rt::win32

@@ -14,4 +14,9 @@ COLORREF ColourRef(const Colour& colour);
 // colours are made once and live as long as the program.
 HBRUSH ColourBrush(const Colour& colour);
 
+// Passes WM_SYSCOLORCHANGE on to a top-level window's controls: Windows tells top-level
+// windows alone, and common controls keep colours of their own until told. Nothing here
+// keeps a system colour: every paint asks for it anew.
+void TellControlsOfNewColours(HWND window);
+
 }  // namespace rt::win32

@@ -4,6 +4,7 @@
 #include "runtime/win32/base/colours.h"
 #include "runtime/win32/base/dpi_scale.h"
 #include "runtime/win32/base/text.h"
+#include "runtime/win32/views/accessible_name.h"
 #include "runtime/win32/views/picture_box.h"
 
 namespace rt::win32 {
@@ -26,8 +27,11 @@ FormViews::FormViews(const Window& window, HWND form, unsigned dpi,
         pictures_.emplace(std::move(name), std::move(picture));
     }
     views_.resize(window.controls().size());
-    for (const Control& c : window.controls())
+    for (const Control& c : window.controls()) {
         Create(c);
+        if (c.kind() == ControlKind::TextBox)
+            NameByLabel(view(c).hwnd, window, c.id());
+    }
 }
 
 FormViews::~FormViews() = default;

@@ -9,6 +9,7 @@
 #   kestrafel_window   the window's client size, title, styles, controls and focus
 #   bindolay_window    the same for Bindolay
 #   *_window_hidpi     the same in a prefix at 192 dpi: every size and place doubled
+#   kestrafel_names    the text boxes' accessible names, as a screen reader gets them
 #   kestrafel_game     a level and Start begin a game, the countdown runs, the mole scores
 #   bindolay_game      the untouched first game ends with the box over its window, with
 #                      the program's title and its text; OK closes it
@@ -221,6 +222,17 @@ TABLE
             (( ($(control $id exstyle) & 0x0200) != 0 )) || fail "text box $id has no sunken edge"
         done
         expect_eq "the focus" "$(field focus id)" "111"
+        ;;
+    kestrafel_names)
+        start_program
+        # A screen reader names each text box after the label before it on screen.
+        wine "$reader" names "$title" 2>/dev/null | tr -d '\r' | grep '^Edit ' >"$work/names" ||
+            fail "no names read"
+        expect_eq "the text boxes' names" "$(cat "$work/names")" "$(cat <<'NAMES'
+Edit 107 name=Time：
+Edit 111 name=Score：
+NAMES
+)"
         ;;
     bindolay_window | bindolay_window_hidpi)
         start_program

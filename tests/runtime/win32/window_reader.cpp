@@ -8,6 +8,10 @@
 //   window_reader tree TITLE      the game window whose title is TITLE; exits 1 if none,
 //                                 3 if the program did not answer every question
 //   window_reader pixel X Y       the colour of a pixel of the screen, as RRGGBB
+//   window_reader names TITLE     each control of the game window in z-order with the
+//                                 accessible name a screen reader gets for it (oleacc)
+#include <initguid.h>  // the interfaces' ids, defined here
+#include <oleacc.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -173,6 +177,45 @@ int Pixel(int x, int y) {
 
 }  // namespace
 
+// The name that oleacc gives the control's client object, as a screen reader asks for it.
+std::string AccessibleName(HWND control) {
+    IAccessible* accessible = nullptr;
+    const HRESULT hr =
+        AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                   reinterpret_cast<void**>(&accessible));
+    if (FAILED(hr)) {
+        char code[32];
+        std::snprintf(code, sizeof code, "(none: 0x%08lx)", static_cast<unsigned long>(hr));
+        return code;
+    }
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::string text;
+    if (accessible->get_accName(self, &name) == S_OK && name)
+        text = Utf8(name);
+    SysFreeString(name);
+    accessible->Release();
+    return text;
+}
+
+int Names(const char* title_utf8) {
+    const std::wstring title = Wide(title_utf8);
+    Found found{title.c_str(), nullptr};
+    EnumWindows(FindTitle, reinterpret_cast<LPARAM>(&found));
+    if (!found.hwnd)
+        return 1;
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    for (HWND child = GetWindow(found.hwnd, GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        std::printf("%s %d name=%s\n", ClassOf(child).c_str(), GetDlgCtrlID(child),
+                    AccessibleName(child).c_str());
+    }
+    CoUninitialize();
+    return 0;
+}
+
 int main(int argc, char** argv) {
     // Physical pixels, as the programs and the X server count them.
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
@@ -180,6 +223,8 @@ int main(int argc, char** argv) {
         return Tree(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "pixel") == 0)
         return Pixel(std::atoi(argv[2]), std::atoi(argv[3]));
-    std::fprintf(stderr, "usage: window_reader tree TITLE | pixel X Y\n");
+    if (argc == 3 && std::strcmp(argv[1], "names") == 0)
+        return Names(argv[2]);
+    std::fprintf(stderr, "usage: window_reader tree TITLE | pixel X Y | names TITLE\n");
     return 2;
 }

@@ -15,21 +15,14 @@
 #include "runtime/core/units.h"
 #include "runtime/win32/views/picture.h"
 #include "runtime/win32/win32_host.h"
+#include "support/win32/game_window.h"
 
 namespace {
 
 using rt::ControlKind;
 using rt::win32::Win32Host;
-
-// A game in its real window, as a program opens it.
-template <typename G>
-struct OpenGame {
-    rt::win32::ProgramSession session;
-    rt::TimeSeededRandom random;
-    Win32Host host{random};
-    OpenGame() { host.Open<G>(); }
-    unsigned dpi() const { return GetDpiForWindow(host.form()); }
-};
+using test_support::OpenGame;
+using test_support::PixelsIn;
 
 // The window's control of that name, as the host made it.
 HWND ViewOf(const Win32Host& host, const rt::Control& control) {
@@ -78,33 +71,6 @@ TEST(Win32Window, EveryPictureDecodesAtOneAndTwoTimes) {
         EXPECT_TRUE(picture.Decodes(1)) << name << " at 1x";
         EXPECT_TRUE(picture.Decodes(2)) << name << " at 2x";
     }
-}
-
-// The pixels of a rectangle of a device context, each as 0xRRGGBB.
-std::vector<std::uint32_t> PixelsIn(HDC source, const RECT& r) {
-    const int width = r.right - r.left;
-    const int height = r.bottom - r.top;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC copy = CreateCompatibleDC(source);
-    HBITMAP bitmap = CreateDIBSection(copy, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(copy, bitmap);
-    BitBlt(copy, 0, 0, width, height, source, r.left, r.top, SRCCOPY);
-    GdiFlush();
-    const auto* first = static_cast<const std::uint32_t*>(bits);
-    std::vector<std::uint32_t> pixels(first, first + width * height);
-    for (std::uint32_t& pixel : pixels)
-        pixel &= 0xFFFFFF;
-    SelectObject(copy, old);
-    DeleteObject(bitmap);
-    DeleteDC(copy);
-    return pixels;
 }
 
 // The rectangle as a picture's art would show it in a client area of that size at the dpi.

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Makes or removes the Wine prefix that one test run shares.
 #
-#   wine_prefix.sh setup STATE [DPI]
+#   wine_prefix.sh setup STATE [DPI [COLOURS.reg]]
 #                                  makes a prefix in a temporary folder, starts its
 #                                  wineserver to stay until the clean-up, and writes
 #                                  the prefix's path into the file STATE; DPI sets the
-#                                  system's dots per inch (96 by default)
+#                                  system's dots per inch (96 by default), COLOURS the
+#                                  desktop's colour scheme (HKCU\Control Panel\Colors),
+#                                  which every program started later reads
 #   wine_prefix.sh cleanup STATE   ends the prefix's wineserver and removes it
 #
 # The prefix's desktop process (explorer.exe) starts with the prefix and stays as long
@@ -15,7 +17,7 @@
 # (x_session.sh); each test's programs still show on the test's own display.
 # Exits with 77 (skipped) where Wine is not installed.
 set -euo pipefail
-action=$1 state=$2 dpi=${3:-96}
+action=$1 state=$2 dpi=${3:-96} colours=${4:-}
 # The screen of the prefix's desktop, as large as the test sessions' (x_session.sh).
 screen=1024x768
 [ "$dpi" -le 96 ] || screen=2048x1536
@@ -48,6 +50,16 @@ case "$action" in
         if [ "$dpi" != 96 ]; then
             wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
                 >>"$folder/wineboot.log" 2>&1 </dev/null
+        fi
+        if [ -n "$colours" ]; then
+            # Colours set since the server started (Wine's theme sets its own) are kept
+            # apart from the registry's, and come before them.
+            if ! { wine reg import "Z:$colours" &&
+                wine reg delete 'HKCU\Software\Wine\Temporary System Parameters\Control Panel\Colors' /f
+            } >>"$folder/wineboot.log" 2>&1 </dev/null; then
+                cat "$folder/wineboot.log" >&2
+                exit 1
+            fi
         fi
         echo "$WINEPREFIX" >"$state"
         echo "Wine prefix $WINEPREFIX"
