@@ -56,6 +56,8 @@ def main():
     parser.add_argument("--icons", type=pathlib.Path, nargs="*", default=[],
                         help="the icon's PNG files, SIZE after SIZE")
     parser.add_argument("--icon-sizes", type=int, nargs="*", default=[])
+    parser.add_argument("--touch-keys", nargs="*", default=[],
+                        help="the letters of the keys the page shows on a touch screen")
     parser.add_argument("--title", required=True)
     parser.add_argument("--out", type=pathlib.Path, required=True)
     args = parser.parse_args()
@@ -81,6 +83,7 @@ def main():
     # The constants as one frozen object, ahead of every script that uses them; the Song
     # face's names into the style's font-family.
     constants = json.loads(args.constants.read_text())
+    constants["touchKeys"] = args.touch_keys
     page_script = (f"var GameConstants = Object.freeze({json.dumps(constants, ensure_ascii=False)});\n"
                    + "".join(without_comment_lines(p.read_text()) for p in args.scripts))
     glue = args.glue.read_text()

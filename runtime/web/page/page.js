@@ -3,8 +3,9 @@
 // keys and the clock's wakes each go to the program as one event; the program decides
 // what they do, and the elements follow. A call that shows the message box returns a
 // Promise (Asyncify); until it settles the program waits in that box and is not entered:
-// input is dropped, and a wake or a new device pixel ratio that comes meanwhile is
-// remembered and delivered once it settles. The ticks that fell due under the box are the
+// input is dropped, and a wake or a new scale (the device pixel ratio times the window's fit
+// to the viewport, fit.js) that comes meanwhile is remembered and delivered once it
+// settles; the window's zoom follows the fit at once. The ticks that fell due under the box are the
 // program's to hold.
 //
 // The window is drawn as the page's script starts, from a recording of how the program
@@ -19,12 +20,16 @@ var GamePage = (() => {
     let busy = false;        // whether it waits in a message box
     let stopped = false;     // whether it cannot go on
     let wakeHeld = false;    // a wake that came while it was busy
-    let ratioHeld = false;   // a new ratio that came while it was busy
-    let laidOutAt = window.devicePixelRatio;  // the ratio the program lays out for
+    let scaleHeld = false;   // a new scale that came while it was busy
+    let laidOutAt = GameFit.scale();  // the scale the program lays out for
 
     const clock = new GameClock.Clock(wake);
-    const drawing = new GameWindowDrawing.WindowDrawing(
-        (opened) => GameInput.listen(opened, enter, () => laidOutAt));
+    // A point of the client area goes to the program in the device pixels of its layout:
+    // CSS pixels of the page times the scale laid out at, over the zoom shown at.
+    const drawing = new GameWindowDrawing.WindowDrawing((opened) => {
+        GameInput.listen(opened, enter, () => laidOutAt / GameFit.fit());
+        GameTouchKeys.offer(opened, enter, relayout);
+    });
 
     // The program has failed where its own handlers could not catch it.
     function fail(error) {
@@ -55,9 +60,9 @@ var GamePage = (() => {
 
     function settled() {
         busy = false;
-        if (ratioHeld) {
-            ratioHeld = false;
-            tellRatio();
+        if (scaleHeld) {
+            scaleHeld = false;
+            tellScale();
         }
         if (wakeHeld) {
             wakeHeld = false;
@@ -73,22 +78,25 @@ var GamePage = (() => {
         enter('game_wake', [], []);
     }
 
-    function tellRatio() {
+    function tellScale() {
         if (busy) {
-            ratioHeld = true;
+            scaleHeld = true;
             return;
         }
-        if (!running || laidOutAt === window.devicePixelRatio)
+        if (!running || laidOutAt === GameFit.scale())
             return;
-        laidOutAt = window.devicePixelRatio;
+        laidOutAt = GameFit.scale();
         enter('game_ratio_changed', ['number'], [laidOutAt]);
     }
 
-    function ratioChanged(ratio) {
-        GamePictures.refresh(ratio);
-        tellRatio();
+    // The window at its fit to the viewport now, and laid out at its scale.
+    function relayout() {
+        GameFit.measure();
+        drawing.window?.zoomTo(GameFit.fit());
+        GamePictures.refresh(GameFit.scale());
+        tellScale();
     }
-    GameFormWindow.watchRatio(ratioChanged);
+    GameFit.watch(relayout);
 
     const opening = document.getElementById('window-opening');
     const drawn = !!opening;  // whether the window was drawn from the recorded opening
@@ -107,9 +115,13 @@ var GamePage = (() => {
                 running = true;
             if (!drawnAlready.has(name))
                 drawing[name](...args);
+            // A window drawn first by the program learns its fit only now: it is laid out
+            // again at that scale as soon as the program has drawn it, before any frame.
+            if (name === 'beginWindow' && !drawn)
+                queueMicrotask(relayout);
         },
         ratio() {
-            laidOutAt = window.devicePixelRatio;
+            laidOutAt = GameFit.scale();
             return laidOutAt;
         },
         wakeAt: (dueMs) => clock.wakeAt(dueMs),
