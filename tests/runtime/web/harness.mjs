@@ -139,16 +139,18 @@ export function boxOf(page, name) {
 }
 
 // Every control of the window table stands at its place and size, to a fiftieth of a CSS
-// pixel, and the hidden ones are hidden.
-export async function expectControlsAtTheirPlaces(page, table) {
+// pixel, and the hidden ones are hidden; in a window shown at a fit below 1, at that share
+// of its place and size, to the device pixels its edges round to.
+export async function expectControlsAtTheirPlaces(page, table, fit = 1) {
+    const within = fit === 1 ? 0.02 : 2 / await page.evaluate(() => devicePixelRatio);
     for (const c of table.controls) {
         const b = await boxOf(page, c.name);
         assert.equal(b.hidden, !c.visible, c.name);
         if (!c.visible)
             continue;
         for (const side of ['left', 'top', 'width', 'height'])
-            assert.ok(Math.abs(b[side] - c[side] / kTwips) < 0.02,
-                      `${c.name} ${side} ${b[side]} != ${c[side] / kTwips}`);
+            assert.ok(Math.abs(b[side] - c[side] / kTwips * fit) < within,
+                      `${c.name} ${side} ${b[side]} != ${c[side] / kTwips} x ${fit}`);
     }
 }
 
