@@ -49,7 +49,13 @@ var GameWindowDrawing = (() => {
                 this.shown = true;
                 this.followFocus();
                 // The first frame with the window in it: what the load benchmark measures.
-                requestAnimationFrame(() => performance.mark('window-shown'));
+                requestAnimationFrame(() => {
+                    performance.mark('window-shown');
+                    // The icons come once that frame is on the screen: Firefox's first
+                    // paint waited 10-14 ms for their links in the head.
+                    requestAnimationFrame(() => document.head.append(
+                        document.getElementById('page-icons').content));
+                });
             });
         }
 

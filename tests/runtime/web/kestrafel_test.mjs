@@ -102,7 +102,10 @@ describe('Kestrafel page', () => {
            assert.deepEqual(area, [table.width / kTwips, table.height / kTwips]);
            await expectControlsAtTheirPlaces(page, table);
            assert.equal(await page.title(), 'Kestrafel by WORBLANDEX');
-           // The program icon, carried in the page, is its favicon.
+           // The program icon, carried in the page, is its favicon, from the frame after
+           // the window's first.
+           await page.waitForFunction(() => document.querySelector('link[rel=icon]'),
+                                      {timeout: 30000});
            const icons = await page.evaluate(() => [...document.querySelectorAll('link[rel=icon]')]
                .map((l) => [l.sizes.value, l.href.startsWith('data:image/png;base64,')]));
            assert.deepEqual(icons, [['16x16', true], ['32x32', true], ['48x48', true]]);
