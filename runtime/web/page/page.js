@@ -108,6 +108,12 @@ var GamePage = (() => {
     // The window and its controls of the recording are the program's own.
     const drawnAlready = new Set(drawn ? ['beginWindow', 'addControl'] : []);
 
+    // The icons come once the window's first frame is on the screen: Firefox's first paint
+    // waited 10-14 ms for their links in the head. (Without a recording, the program draws
+    // the window, and they come at once.)
+    (drawn ? drawing.painted : Promise.resolve()).then(() =>
+        document.head.append(document.getElementById('page-icons').content));
+
     return {
         draw(call, ...args) {
             const name = GameConstants.drawingCalls[call];

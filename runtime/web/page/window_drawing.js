@@ -16,6 +16,10 @@ var GameWindowDrawing = (() => {
             this.focused = -1;       // the window's focus as the program last gave it
             this.showing = false;    // whether the window has been asked to show
             this.shown = false;      // whether it is on the page yet
+            // Settles once the first frame with the window in it is on the screen.
+            this.painted = new Promise((resolve) => {
+                this.hasPainted = resolve;
+            });
         }
 
         beginWindow(caption, messageTitle, width, height, back, picture, description) {
@@ -51,10 +55,8 @@ var GameWindowDrawing = (() => {
                 // The first frame with the window in it: what the load benchmark measures.
                 requestAnimationFrame(() => {
                     performance.mark('window-shown');
-                    // The icons come once that frame is on the screen: Firefox's first
-                    // paint waited 10-14 ms for their links in the head.
-                    requestAnimationFrame(() => document.head.append(
-                        document.getElementById('page-icons').content));
+                    // The next frame's callbacks come once that frame is on the screen.
+                    requestAnimationFrame(() => this.hasPainted());
                 });
             });
         }
