@@ -2,7 +2,8 @@
 """Puts one game's page together as a single HTML file that needs nothing beside it.
 
 The page holds its style, its scripts (the page's own, which draw the window, after the
-constants they take from the C++, then the program's with Emscripten's glue), the WebAssembly (gzipped), how the program draws its
+constants they take from the C++, then the program's with Emscripten's glue, which the
+page runs after the window's first frame), the WebAssembly (gzipped), how the program draws its
 window as it opens, the pictures at 1x and 2x and the icon, the binary parts as base64.
 Its Content-Security-Policy allows exactly the page's own scripts and style, by their
 hashes, the WebAssembly compiled from the bytes in the page, and data: and blob:
@@ -86,6 +87,9 @@ def main():
     constants["touchKeys"] = args.touch_keys
     page_script = (f"var GameConstants = Object.freeze({json.dumps(constants, ensure_ascii=False)});\n"
                    + "".join(without_comment_lines(p.read_text()) for p in args.scripts))
+    # The program's script rides in a block that no engine runs: the page runs it once the
+    # window's first frame is on the screen (page.js), an inline script that its hash
+    # allows like the page's own.
     glue = args.glue.read_text()
     program_script = "".join(without_comment_lines(p.read_text()) for p in args.program_scripts)
     program_script += glue

@@ -9,8 +9,8 @@
 // program's to hold.
 //
 // The window is drawn as the page's script starts, from a recording of how the program
-// draws it as it opens (make_page.py), before the WebAssembly has compiled. The program
-// then draws it again: the window and its controls, which come from its build, are already
+// draws it as it opens (make_page.py), before the program's script has run; that runs
+// once the window's first frame is on the screen. The program then draws it again: the window and its controls, which come from its build, are already
 // there, and its updates and focus bring any difference. Input before it runs is dropped.
 'use strict';
 
@@ -108,17 +108,29 @@ var GamePage = (() => {
     // The window and its controls of the recording are the program's own.
     const drawnAlready = new Set(drawn ? ['beginWindow', 'addControl'] : []);
 
-    // The icons come once the window's first frame is on the screen: Firefox's first paint
-    // waited 10-14 ms for their links in the head. (Without a recording, the program draws
-    // the window, and they come at once.)
-    (drawn ? drawing.painted : Promise.resolve()).then(() =>
-        document.head.append(document.getElementById('page-icons').content));
+    // The program and the icons come once the window's first frame is on the screen, so
+    // that none of them delays it: the program's script, its WebAssembly's decompression
+    // and compilation and its start held Chromium's first frame of Kestrafel back until
+    // they were done, and Firefox's first paint waited 10-14 ms for the icons' links in the
+    // head. Without a recording the program draws the window itself, and runs as soon as
+    // the page has been read. Its script runs from its block as an inline script, which its
+    // hash in the policy allows.
+    const parsed = new Promise((resolve) => (document.readyState === 'loading'
+        ? document.addEventListener('DOMContentLoaded', resolve, {once: true}) : resolve()));
+    Promise.all([drawn ? drawing.painted : null, parsed]).then(() => {
+        document.head.append(document.getElementById('page-icons').content);
+        const program = document.createElement('script');
+        program.textContent = document.getElementById('program-script').textContent;
+        document.body.append(program);
+    });
 
     return {
         draw(call, ...args) {
             const name = GameConstants.drawingCalls[call];
-            if (name === 'beginWindow')
+            if (name === 'beginWindow') {
                 running = true;
+                performance.mark('program-running');
+            }
             if (!drawnAlready.has(name))
                 drawing[name](...args);
             // A window drawn first by the program learns its fit only now: it is laid out

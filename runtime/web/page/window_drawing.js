@@ -55,8 +55,10 @@ var GameWindowDrawing = (() => {
                 // The first frame with the window in it: what the load benchmark measures.
                 requestAnimationFrame(() => {
                     performance.mark('window-shown');
-                    // The next frame's callbacks come once that frame is on the screen.
-                    requestAnimationFrame(() => this.hasPainted());
+                    // A task posted in the frame runs once the frame is on the screen.
+                    const channel = new MessageChannel();
+                    channel.port1.onmessage = () => this.hasPainted();
+                    channel.port2.postMessage(null);
                 });
             });
         }

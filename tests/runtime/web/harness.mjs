@@ -98,7 +98,8 @@ export const viewportOf = (screen = kDesktop, ratio = 1) => ({
 });
 
 // The page (the one of the command line, unless `path`) in a fresh tab on the screen at
-// the device pixel ratio, with the fake clock (unless realClock), once its window shows.
+// the device pixel ratio, with the fake clock (unless realClock), once its window shows
+// and its program runs.
 // Every request it makes is in `requests`. With holdProgram, the program never starts.
 export async function openPage(browser, {ratio = 1, screen = kDesktop, realClock = false,
                                          holdProgram = false, path = options.page} = {}) {
@@ -116,6 +117,10 @@ export async function openPage(browser, {ratio = 1, screen = kDesktop, realClock
     await page.goto(pathToFileURL(path).href);
     await page.waitForFunction(
         () => document.getElementById('window')?.style.visibility === '', {timeout: 60000});
+    // The program starts after the window's first frame; until then input is dropped.
+    if (!holdProgram)
+        await page.waitForFunction(() => performance.getEntriesByName('program-running').length,
+                                   {timeout: 60000});
     return {page, requests, errors};
 }
 
