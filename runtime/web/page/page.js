@@ -3,15 +3,16 @@
 // keys and the clock's wakes each go to the program as one event; the program decides
 // what they do, and the elements follow. A call that shows the message box returns a
 // Promise (Asyncify); until it settles the program waits in that box and is not entered:
-// input is dropped, and a wake or a new scale (the device pixel ratio times the window's fit
-// to the viewport, fit.js) that comes meanwhile is remembered and delivered once it
-// settles; the window's zoom follows the fit at once. The ticks that fell due under the box are the
-// program's to hold.
+// input is dropped, and a wake or a new scale (the device pixel ratio times the window's
+// fit to the viewport, fit.js) that comes meanwhile is remembered and delivered once it
+// settles; the window's zoom follows the fit at once. The ticks that fell due under the box
+// are the program's to hold.
 //
 // The window is drawn as the page's script starts, from a recording of how the program
 // draws it as it opens (make_page.py), before the program's script has run; that runs
-// once the window's first frame is on the screen. The program then draws it again: the window and its controls, which come from its build, are already
-// there, and its updates and focus bring any difference. Input before it runs is dropped.
+// once the window's first frame is on the screen. The program then draws it again: the
+// window and its controls, which come from its build, are already there, and its updates
+// and focus bring any difference. Input before it runs is dropped.
 'use strict';
 
 var GamePage = (() => {
