@@ -7,7 +7,7 @@ import {after, before, describe, it} from 'node:test';
 import {boxOf, clickAt, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces,
         expectReplayAsTheProgramDraws, expectWindowBeforeTheProgram, isHidden, kScreens, kSpace,
         launch, onDevicePixels, openPage, options, outsideRequests, shown, tapOn, tick,
-        windowRect, windowTable} from './harness.mjs';
+        viewportOf, windowRect, windowTable} from './harness.mjs';
 
 const kStep = 15;  // ms of one ball step
 let browser, touchBrowser;
@@ -316,6 +316,30 @@ describe('Bindolay page on a touch screen', () => {
         assert.equal(await paddleAt(page), stepsAt(-1));
         await a.end();
         assert.equal(await paddleAt(page), stepsAt(-1));
+        await page.close();
+    });
+
+    it('brings the keys when the pointer becomes coarse, fitting the window above them, and '
+       + 'takes them away when it is fine again', async (t) => {
+        if (options.browser !== 'chromium')
+            return t.skip('Firefox takes its pointer from a preference, fixed at its start');
+        const screen = {width: 600, height: 380};
+        const {page} = await openPage(browser, {screen});
+        const designed = await windowRect(page);
+        for (const touch of [true, false]) {
+            await page.setViewport(viewportOf({...screen, touch}));
+            await page.waitForFunction((shown) => document.getElementById('touch-keys').hidden !==
+                                       shown, {timeout: 30000}, touch);
+            const area = await windowRect(page);
+            const {keys} = await touchKeys(page);
+            if (touch) {
+                assert.ok(area.height < designed.height && area.top >= 0, JSON.stringify(area));
+                for (const k of keys)
+                    assert.ok(k.top >= area.bottom && k.bottom <= screen.height, JSON.stringify(k));
+            } else {
+                assert.deepEqual(area, designed);
+            }
+        }
         await page.close();
     });
 
