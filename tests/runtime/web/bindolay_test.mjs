@@ -301,6 +301,21 @@ describe('Bindolay page on a touch screen', () => {
         await page.close();
     });
 
+    it('releases a held key when the finger slides off it', async () => {
+        const page = await openAndStart();
+        const held = await touchKey(page, 'D');
+        await tick(page, 500 + 33 * 2);
+        assert.equal(await paddleAt(page), stepsAt(4));
+        const area = await windowRect(page);
+        await held.move(area.left + area.width / 2, area.top + area.height / 2);
+        await tick(page, 600);
+        assert.equal(await paddleAt(page), stepsAt(4));
+        await held.end();
+        await tick(page, 100);
+        assert.equal(await paddleAt(page), stepsAt(4));
+        await page.close();
+    });
+
     it('takes A and D held together as a keyboard does: each press goes down, only the last '
        + 'repeats, and its release stops the repeat', async () => {
         const page = await openAndStart();
