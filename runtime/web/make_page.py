@@ -18,19 +18,32 @@ import gzip
 import hashlib
 import json
 import pathlib
+import re
 
 
 def data_uri(path, media_type):
     return f"data:{media_type};base64,{base64.b64encode(path.read_bytes()).decode()}"
 
 
+# A // comment at the end of a line whose code has no quote, template or slash, which
+# could hold a // of its own.
+TRAILING_COMMENT = re.compile(r"^([^'\"`/]*?)\s+//\s.*$")
+
+
 def without_comment_lines(source):
-    """The page's own script without its whole-line // comments and indentation: the
-    page carries every byte, and the sources in the repository keep them."""
+    """The page's own script without its // comments, whole lines and the ends of lines,
+    and its indentation: the page carries every byte, and the sources in the repository
+    keep them."""
     if any(line.count("`") % 2 for line in source.splitlines()):
         raise SystemExit("a template literal over several lines would lose its indentation")
-    lines = (line.strip() for line in source.splitlines())
+    lines = (TRAILING_COMMENT.sub(r"\1", line.strip()) for line in source.splitlines())
     return "".join(line + "\n" for line in lines if line and not line.startswith("//"))
+
+
+def without_style_comments(style):
+    """The style without its /* */ comments and indentation, as the scripts."""
+    style = re.sub(r"/\*.*?\*/", "", style, flags=re.S)
+    return "".join(line.strip() + "\n" for line in style.splitlines() if line.strip())
 
 
 def source_hash(text):
@@ -77,7 +90,8 @@ def main():
                   + base64.b64encode(wasm).decode() + "</script>")
     # How the program draws its window as it opens, which the page replays at once; as
     # JSON in a data block, with no "<" that could end the block early.
-    opening = json.dumps(json.loads(args.opening.read_text()), ensure_ascii=False)
+    opening = json.dumps(json.loads(args.opening.read_text()), ensure_ascii=False,
+                         separators=(",", ":"))
     opening_block = ('<script type="application/json" id="window-opening">'
                      + opening.replace("<", "\\u003c") + "</script>\n")
 
@@ -93,7 +107,7 @@ def main():
     glue = args.glue.read_text()
     program_script = "".join(without_comment_lines(p.read_text()) for p in args.program_scripts)
     program_script += glue
-    style = args.style.read_text()
+    style = without_style_comments(args.style.read_text())
     if "@SONG_FACES@" not in style:
         raise SystemExit("the style has no @SONG_FACES@ for the Song face's names")
     style = style.replace("@SONG_FACES@", ", ".join(json.dumps(face, ensure_ascii=False)

@@ -29,7 +29,9 @@ var GamePage = (() => {
     // CSS pixels of the page times the scale laid out at, over the zoom shown at.
     const drawing = new GameWindowDrawing.WindowDrawing((opened) => {
         GameInput.listen(opened, enter, () => laidOutAt / GameFit.fit());
-        GameTouchKeys.offer(opened, enter, relayout);
+        // A page whose game has no touch keys carries no touch_keys.js.
+        if (typeof GameTouchKeys === 'object')
+            GameTouchKeys.offer(opened, enter, relayout);
     });
 
     // The program has failed where its own handlers could not catch it.
