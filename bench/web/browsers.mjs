@@ -7,11 +7,13 @@ const here = dirname(fileURLToPath(import.meta.url));
 const require = createRequire(join(here, '../../tests/runtime/web/package.json'));
 const puppeteer = require('puppeteer-core');
 
-// Debian's headless Chromium or Firefox ESR ('chromium' or 'firefox').
-export function launch(engine) {
+// Debian's headless Chromium or Firefox ESR ('chromium' or 'firefox'); with `touch`, one
+// whose primary pointer is coarse (Chromium's pages take it from their emulated screen).
+export function launch(engine, {touch = false} = {}) {
     if (engine === 'firefox')
         return puppeteer.launch({browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
-                                 headless: true});
+                                 headless: true, extraPrefsFirefox:
+                                     touch ? {'ui.primaryPointerCapabilities': 1} : {}});
     // Chromium's sandbox cannot start as root.
     const args = process.getuid() === 0 ? ['--no-sandbox'] : [];
     return puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args});

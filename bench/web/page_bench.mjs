@@ -154,7 +154,7 @@ async function countdown() {
     const browser = await launch('chromium');
     const page = await browser.newPage();
     await page.goto(pathToFileURL(pages[0].path).href);
-    await page.waitForFunction(() => performance.getEntriesByName('window-shown').length > 0);
+    await page.waitForFunction(() => performance.getEntriesByName('program-running').length > 0);
     // The time of the press that starts the game and of the box's opening, both where
     // the browser delivers them.
     await page.evaluate(() => {
@@ -205,7 +205,9 @@ async function cpuOf(path, seconds, play) {
     const browser = await launch('chromium');
     const page = await browser.newPage();
     await page.goto(pathToFileURL(path).href);
-    await page.waitForFunction(() => performance.getEntriesByName('window-shown').length > 0);
+    // The game's program starts after its window's first frame; the floor has none.
+    const ready = play ? 'program-running' : 'window-shown';
+    await page.waitForFunction((n) => performance.getEntriesByName(n).length > 0, {}, ready);
     const pid = browser.process().pid;
     let playing = true;
     // Game after game: Space starts one, Enter closes its box.

@@ -2,7 +2,8 @@
 """Puts one game's page together as a single HTML file that needs nothing beside it.
 
 The page holds its style, its scripts (the page's own, which draw the window, after the
-constants they take from the C++, then the program's with Emscripten's glue), the WebAssembly (gzipped), how the program draws its
+constants they take from the C++, then the program's with Emscripten's glue, which the
+page runs after the window's first frame), the WebAssembly (gzipped), how the program draws its
 window as it opens, the pictures at 1x and 2x and the icon, the binary parts as base64.
 Its Content-Security-Policy allows exactly the page's own scripts and style, by their
 hashes, the WebAssembly compiled from the bytes in the page, and data: and blob:
@@ -17,19 +18,32 @@ import gzip
 import hashlib
 import json
 import pathlib
+import re
 
 
 def data_uri(path, media_type):
     return f"data:{media_type};base64,{base64.b64encode(path.read_bytes()).decode()}"
 
 
+# A // comment at the end of a line whose code has no quote, template or slash, which
+# could hold a // of its own.
+TRAILING_COMMENT = re.compile(r"^([^'\"`/]*?)\s+//\s.*$")
+
+
 def without_comment_lines(source):
-    """The page's own script without its whole-line // comments and indentation: the
-    page carries every byte, and the sources in the repository keep them."""
+    """The page's own script without its // comments, whole lines and the ends of lines,
+    and its indentation: the page carries every byte, and the sources in the repository
+    keep them."""
     if any(line.count("`") % 2 for line in source.splitlines()):
         raise SystemExit("a template literal over several lines would lose its indentation")
-    lines = (line.strip() for line in source.splitlines())
+    lines = (TRAILING_COMMENT.sub(r"\1", line.strip()) for line in source.splitlines())
     return "".join(line + "\n" for line in lines if line and not line.startswith("//"))
+
+
+def without_style_comments(style):
+    """The style without its /* */ comments and indentation, as the scripts."""
+    style = re.sub(r"/\*.*?\*/", "", style, flags=re.S)
+    return "".join(line.strip() + "\n" for line in style.splitlines() if line.strip())
 
 
 def source_hash(text):
@@ -56,6 +70,8 @@ def main():
     parser.add_argument("--icons", type=pathlib.Path, nargs="*", default=[],
                         help="the icon's PNG files, SIZE after SIZE")
     parser.add_argument("--icon-sizes", type=int, nargs="*", default=[])
+    parser.add_argument("--touch-keys", nargs="*", default=[],
+                        help="the letters of the keys the page shows on a touch screen")
     parser.add_argument("--title", required=True)
     parser.add_argument("--out", type=pathlib.Path, required=True)
     args = parser.parse_args()
@@ -74,19 +90,24 @@ def main():
                   + base64.b64encode(wasm).decode() + "</script>")
     # How the program draws its window as it opens, which the page replays at once; as
     # JSON in a data block, with no "<" that could end the block early.
-    opening = json.dumps(json.loads(args.opening.read_text()), ensure_ascii=False)
+    opening = json.dumps(json.loads(args.opening.read_text()), ensure_ascii=False,
+                         separators=(",", ":"))
     opening_block = ('<script type="application/json" id="window-opening">'
                      + opening.replace("<", "\\u003c") + "</script>\n")
 
     # The constants as one frozen object, ahead of every script that uses them; the Song
     # face's names into the style's font-family.
     constants = json.loads(args.constants.read_text())
+    constants["touchKeys"] = args.touch_keys
     page_script = (f"var GameConstants = Object.freeze({json.dumps(constants, ensure_ascii=False)});\n"
                    + "".join(without_comment_lines(p.read_text()) for p in args.scripts))
+    # The program's script rides in a block that no engine runs: the page runs it once the
+    # window's first frame is on the screen (page.js), an inline script that its hash
+    # allows like the page's own.
     glue = args.glue.read_text()
     program_script = "".join(without_comment_lines(p.read_text()) for p in args.program_scripts)
     program_script += glue
-    style = args.style.read_text()
+    style = without_style_comments(args.style.read_text())
     if "@SONG_FACES@" not in style:
         raise SystemExit("the style has no @SONG_FACES@ for the Song face's names")
     style = style.replace("@SONG_FACES@", ", ".join(json.dumps(face, ensure_ascii=False)

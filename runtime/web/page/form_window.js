@@ -1,6 +1,6 @@
 // The window's client area: a <div id="window"> at the window's size in the middle of the
-// page, with its background picture, hidden until that picture has loaded; and the page's
-// device pixel ratio, which the window follows.
+// page, shown at its fit to the viewport (fit.js), with its background picture, hidden
+// until that picture has loaded.
 'use strict';
 
 var GameFormWindow = (() => {
@@ -16,6 +16,9 @@ var GameFormWindow = (() => {
             client.style.height = `${height}px`;
             client.style.background = back;
             client.style.visibility = 'hidden';
+            GameFit.setWindow(width, height);
+            this.client = client;
+            this.zoomTo(GameFit.fit());
             if (picture) {
                 // Drawn once at the top-left corner at its natural size, clipped.
                 const img = GamePictures.image(picture);
@@ -24,7 +27,12 @@ var GameFormWindow = (() => {
                 client.append(img);
             }
             root.append(client);
-            this.client = client;
+        }
+
+        // The client area at `fit` of its layout's size. Its elements are laid out at the
+        // scale devicePixelRatio x fit, so that zoomed they stand on the device pixels.
+        zoomTo(fit) {
+            this.client.style.zoom = fit === 1 ? '' : String(fit);
         }
 
         // Shows the window once its background picture has loaded, so that its first
@@ -43,25 +51,5 @@ var GameFormWindow = (() => {
         }
     }
 
-    // Calls changed(ratio) whenever the device pixel ratio changes. Browsers tell of a new
-    // ratio by its media query, and of zoom, which changes the viewport's size in CSS
-    // pixels, by a resize as well.
-    function watchRatio(changed) {
-        let ratio = window.devicePixelRatio;
-        const check = () => {
-            if (window.devicePixelRatio === ratio)
-                return;
-            ratio = window.devicePixelRatio;
-            changed(ratio);
-        };
-        const query = () => matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
-            .addEventListener('change', () => {
-                check();
-                query();
-            }, {once: true});
-        query();
-        window.addEventListener('resize', check);
-    }
-
-    return {FormWindow, watchRatio};
+    return {FormWindow};
 })();

@@ -3,14 +3,16 @@
 // keys and the clock's wakes each go to the program as one event; the program decides
 // what they do, and the elements follow. A call that shows the message box returns a
 // Promise (Asyncify); until it settles the program waits in that box and is not entered:
-// input is dropped, and a wake or a new device pixel ratio that comes meanwhile is
-// remembered and delivered once it settles. The ticks that fell due under the box are the
-// program's to hold.
+// input is dropped, and a wake or a new scale (the device pixel ratio times the window's
+// fit to the viewport, fit.js) that comes meanwhile is remembered and delivered once it
+// settles; the window's zoom follows the fit at once. The ticks that fell due under the box
+// are the program's to hold.
 //
 // The window is drawn as the page's script starts, from a recording of how the program
-// draws it as it opens (make_page.py), before the WebAssembly has compiled. The program
-// then draws it again: the window and its controls, which come from its build, are already
-// there, and its updates and focus bring any difference. Input before it runs is dropped.
+// draws it as it opens (make_page.py), before the program's script has run; that runs
+// once the window's first frame is on the screen. The program then draws it again: the
+// window and its controls, which come from its build, are already there, and its updates
+// and focus bring any difference. Input before it runs is dropped.
 'use strict';
 
 var GamePage = (() => {
@@ -19,12 +21,18 @@ var GamePage = (() => {
     let busy = false;        // whether it waits in a message box
     let stopped = false;     // whether it cannot go on
     let wakeHeld = false;    // a wake that came while it was busy
-    let ratioHeld = false;   // a new ratio that came while it was busy
-    let laidOutAt = window.devicePixelRatio;  // the ratio the program lays out for
+    let scaleHeld = false;   // a new scale that came while it was busy
+    let laidOutAt = GameFit.scale();  // the scale the program lays out for
 
     const clock = new GameClock.Clock(wake);
-    const drawing = new GameWindowDrawing.WindowDrawing(
-        (opened) => GameInput.listen(opened, enter, () => laidOutAt));
+    // A point of the client area goes to the program in the device pixels of its layout:
+    // CSS pixels of the page times the scale laid out at, over the zoom shown at.
+    const drawing = new GameWindowDrawing.WindowDrawing((opened) => {
+        GameInput.listen(opened, enter, () => laidOutAt / GameFit.fit());
+        // A page whose game has no touch keys carries no touch_keys.js.
+        if (typeof GameTouchKeys === 'object')
+            GameTouchKeys.offer(opened, enter, relayout);
+    });
 
     // The program has failed where its own handlers could not catch it.
     function fail(error) {
@@ -55,9 +63,9 @@ var GamePage = (() => {
 
     function settled() {
         busy = false;
-        if (ratioHeld) {
-            ratioHeld = false;
-            tellRatio();
+        if (scaleHeld) {
+            scaleHeld = false;
+            tellScale();
         }
         if (wakeHeld) {
             wakeHeld = false;
@@ -73,22 +81,25 @@ var GamePage = (() => {
         enter('game_wake', [], []);
     }
 
-    function tellRatio() {
+    function tellScale() {
         if (busy) {
-            ratioHeld = true;
+            scaleHeld = true;
             return;
         }
-        if (!running || laidOutAt === window.devicePixelRatio)
+        if (!running || laidOutAt === GameFit.scale())
             return;
-        laidOutAt = window.devicePixelRatio;
+        laidOutAt = GameFit.scale();
         enter('game_ratio_changed', ['number'], [laidOutAt]);
     }
 
-    function ratioChanged(ratio) {
-        GamePictures.refresh(ratio);
-        tellRatio();
+    // The window at its fit to the viewport now, and laid out at its scale.
+    function relayout() {
+        GameFit.measure();
+        drawing.window?.zoomTo(GameFit.fit());
+        GamePictures.refresh(GameFit.scale());
+        tellScale();
     }
-    GameFormWindow.watchRatio(ratioChanged);
+    GameFit.watch(relayout);
 
     const opening = document.getElementById('window-opening');
     const drawn = !!opening;  // whether the window was drawn from the recorded opening
@@ -100,16 +111,38 @@ var GamePage = (() => {
     // The window and its controls of the recording are the program's own.
     const drawnAlready = new Set(drawn ? ['beginWindow', 'addControl'] : []);
 
+    // The program and the icons come once the window's first frame is on the screen, so
+    // that none of them delays it: the program's script, its WebAssembly's decompression
+    // and compilation and its start held Chromium's first frame of Kestrafel back until
+    // they were done, and Firefox's first paint waited 10-14 ms for the icons' links in the
+    // head. Without a recording the program draws the window itself, and runs as soon as
+    // the page has been read. Its script runs from its block as an inline script, which its
+    // hash in the policy allows.
+    const parsed = new Promise((resolve) => (document.readyState === 'loading'
+        ? document.addEventListener('DOMContentLoaded', resolve, {once: true}) : resolve()));
+    Promise.all([drawn ? drawing.painted : null, parsed]).then(() => {
+        document.head.append(document.getElementById('page-icons').content);
+        const program = document.createElement('script');
+        program.textContent = document.getElementById('program-script').textContent;
+        document.body.append(program);
+    });
+
     return {
         draw(call, ...args) {
             const name = GameConstants.drawingCalls[call];
-            if (name === 'beginWindow')
+            if (name === 'beginWindow') {
                 running = true;
+                performance.mark('program-running');
+            }
             if (!drawnAlready.has(name))
                 drawing[name](...args);
+            // A window drawn first by the program learns its fit only now: it is laid out
+            // again at that scale as soon as the program has drawn it, before any frame.
+            if (name === 'beginWindow' && !drawn)
+                queueMicrotask(relayout);
         },
         ratio() {
-            laidOutAt = window.devicePixelRatio;
+            laidOutAt = GameFit.scale();
             return laidOutAt;
         },
         wakeAt: (dueMs) => clock.wakeAt(dueMs),

@@ -16,6 +16,10 @@ var GameWindowDrawing = (() => {
             this.focused = -1;       // the window's focus as the program last gave it
             this.showing = false;    // whether the window has been asked to show
             this.shown = false;      // whether it is on the page yet
+            // Settles once the first frame with the window in it is on the screen.
+            this.painted = new Promise((resolve) => {
+                this.hasPainted = resolve;
+            });
         }
 
         beginWindow(caption, messageTitle, width, height, back, picture, description) {
@@ -49,7 +53,13 @@ var GameWindowDrawing = (() => {
                 this.shown = true;
                 this.followFocus();
                 // The first frame with the window in it: what the load benchmark measures.
-                requestAnimationFrame(() => performance.mark('window-shown'));
+                requestAnimationFrame(() => {
+                    performance.mark('window-shown');
+                    // A task posted in the frame runs once the frame is on the screen.
+                    const channel = new MessageChannel();
+                    channel.port1.onmessage = () => this.hasPainted();
+                    channel.port2.postMessage(null);
+                });
             });
         }
 

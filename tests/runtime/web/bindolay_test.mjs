@@ -5,17 +5,19 @@ import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
 import {boxOf, clickAt, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces,
-        expectReplayAsTheProgramDraws, expectWindowBeforeTheProgram, isHidden, kSpace, launch,
-        onDevicePixels, openPage, options, outsideRequests, shown, tick,
-        windowTable} from './harness.mjs';
+        expectReplayAsTheProgramDraws, expectWindowBeforeTheProgram, isHidden, kScreens, kSpace,
+        launch, onDevicePixels, openPage, options, outsideRequests, shown, tapOn, tick,
+        viewportOf, windowRect, windowTable} from './harness.mjs';
 
 const kStep = 15;  // ms of one ball step
-let browser;
+let browser, touchBrowser;
 before(async () => {
     browser = await launch();
+    touchBrowser = await launch({touch: true});
 });
 after(async () => {
     await browser?.close();
+    await touchBrowser?.close();
 });
 
 // A control's left edge in CSS pixels, and where the page puts a place in twips.
@@ -202,4 +204,168 @@ describe('Bindolay page', () => {
                await page.close();
            });
     }
+});
+
+// The page's touch keys: each one's name, place, and whether the focus can reach it.
+const touchKeys = (page) => page.evaluate(() => {
+    const row = document.getElementById('touch-keys');
+    return {
+        shown: !!row && !row.hidden,
+        keys: [...(row?.querySelectorAll('button') ?? [])].map((b) => {
+            const r = b.getBoundingClientRect();
+            return {name: b.textContent, label: b.getAttribute('aria-label'), tabIndex: b.tabIndex,
+                    inWindow: !!b.closest('#window'), top: r.top, bottom: r.bottom,
+                    left: r.left, right: r.right};
+        }),
+    };
+});
+
+// A touch that holds the touch key `name` down until its end().
+async function touchKey(page, name) {
+    const r = await page.evaluate((n) => {
+        const key = [...document.querySelectorAll('#touch-keys button')]
+            .find((b) => b.textContent === n).getBoundingClientRect();
+        return [key.left + key.width / 2, key.top + key.height / 2];
+    }, name);
+    return page.touchscreen.touchStart(...r);
+}
+
+async function tapKey(page, name) {
+    await (await touchKey(page, name)).end();
+}
+
+describe('Bindolay page on a touch screen', () => {
+    // A tablet's screen, where the window fits at its designed size: the paddle's places
+    // are those of the desktop at the ratio.
+    const kTablet = {width: 1024, height: 768, touch: true};
+    const atRatio2 = (twips) => onDevicePixels(twips, 2);
+    // The paddle's left edge, in steps of the game's 65 twips from its start at 2280.
+    const paddleAt = async (page) => (await leftOf(page, 'ban'));
+    const stepsAt = (steps) => atRatio2(2280 + 65 * steps);
+
+    async function openAndStart(screen = kTablet) {
+        const {page} = await openPage(touchBrowser, {screen, ratio: 2});
+        await tapOn(page, 'restart');
+        assert.equal(await isHidden(page, 'ball'), false);
+        return page;
+    }
+
+    for (const screen of kScreens) {
+        it(`shows A and D below the window on a ${screen.name}, ${screen.width} x ${screen.height}, `
+           + 'both in the viewport and outside the client area, named by their keys and out of the '
+           + 'focus order', async () => {
+            const {page} = await openPage(touchBrowser, {screen: {...screen, touch: true},
+                                                         ratio: screen.ratio});
+            const area = await windowRect(page);
+            const {shown: keysShown, keys} = await touchKeys(page);
+            assert.ok(keysShown);
+            assert.deepEqual(keys.map((k) => [k.name, k.label, k.tabIndex, k.inWindow]),
+                             [['A', null, -1, false], ['D', null, -1, false]]);
+            for (const k of keys)
+                assert.ok(k.top >= area.bottom && k.bottom <= screen.height && k.left >= 0 &&
+                          k.right <= screen.width, `${k.name} at ${JSON.stringify(k)}`);
+            assert.ok(area.top >= 0 && area.left >= 0 && area.right <= screen.width);
+            const table = windowTable('bindolay');
+            await expectControlsAtTheirPlaces(page, table, area.width / (table.width / 15));
+            await page.close();
+        });
+    }
+
+    it('moves the paddle a step with a tap on A or D, and the focus stays in the window',
+       async () => {
+           const page = await openAndStart();
+           await page.evaluate(() => { window.focusedBefore = document.activeElement; });
+           await tapKey(page, 'D');
+           assert.equal(await paddleAt(page), stepsAt(1));
+           await tapKey(page, 'A');
+           await tapKey(page, 'A');
+           assert.equal(await paddleAt(page), stepsAt(-1));
+           assert.ok(await page.evaluate(() => document.activeElement === window.focusedBefore));
+           await page.close();
+       });
+
+    it('repeats a held key at a desktop\'s pace, 500 ms to the first repeat and then every 33 '
+       + 'ms, and stops at its release', async () => {
+        const page = await openAndStart();
+        const held = await touchKey(page, 'A');
+        assert.equal(await paddleAt(page), stepsAt(-1));
+        await tick(page, 499);
+        assert.equal(await paddleAt(page), stepsAt(-1));
+        await tick(page, 1);
+        assert.equal(await paddleAt(page), stepsAt(-2));
+        await tick(page, 33 * 10);
+        assert.equal(await paddleAt(page), stepsAt(-12));
+        await held.end();
+        await tick(page, 600);
+        assert.equal(await paddleAt(page), stepsAt(-12));
+        await page.close();
+    });
+
+    it('releases a held key when the finger slides off it', async () => {
+        const page = await openAndStart();
+        const held = await touchKey(page, 'D');
+        await tick(page, 500 + 33 * 2);
+        assert.equal(await paddleAt(page), stepsAt(4));
+        const area = await windowRect(page);
+        await held.move(area.left + area.width / 2, area.top + area.height / 2);
+        await tick(page, 600);
+        assert.equal(await paddleAt(page), stepsAt(4));
+        await held.end();
+        await tick(page, 100);
+        assert.equal(await paddleAt(page), stepsAt(4));
+        await page.close();
+    });
+
+    it('takes A and D held together as a keyboard does: each press goes down, only the last '
+       + 'repeats, and its release stops the repeat', async () => {
+        const page = await openAndStart();
+        const a = await touchKey(page, 'A');
+        await tick(page, 500 + 33 * 2);  // A and three repeats
+        assert.equal(await paddleAt(page), stepsAt(-4));
+        const d = await touchKey(page, 'D');
+        assert.equal(await paddleAt(page), stepsAt(-3));
+        await tick(page, 500 + 33);  // D's two repeats, and none of A's
+        assert.equal(await paddleAt(page), stepsAt(-1));
+        await d.end();
+        await tick(page, 600);  // A is still held, but does not repeat again
+        assert.equal(await paddleAt(page), stepsAt(-1));
+        await a.end();
+        assert.equal(await paddleAt(page), stepsAt(-1));
+        await page.close();
+    });
+
+    it('brings the keys when the pointer becomes coarse, fitting the window above them, and '
+       + 'takes them away when it is fine again', async (t) => {
+        if (options.browser !== 'chromium')
+            return t.skip('Firefox takes its pointer from a preference, fixed at its start');
+        const screen = {width: 600, height: 380};
+        const {page} = await openPage(browser, {screen});
+        const designed = await windowRect(page);
+        for (const touch of [true, false]) {
+            await page.setViewport(viewportOf({...screen, touch}));
+            await page.waitForFunction((shown) => document.getElementById('touch-keys').hidden !==
+                                       shown, {timeout: 30000}, touch);
+            const area = await windowRect(page);
+            const {keys} = await touchKeys(page);
+            if (touch) {
+                assert.ok(area.height < designed.height && area.top >= 0, JSON.stringify(area));
+                for (const k of keys)
+                    assert.ok(k.top >= area.bottom && k.bottom <= screen.height, JSON.stringify(k));
+            } else {
+                assert.deepEqual(area, designed);
+            }
+        }
+        await page.close();
+    });
+
+    it('has no touch keys where the pointer is fine, and Kestrafel none on a touch screen',
+       async () => {
+           const {page} = await openPage(browser);
+           assert.equal((await touchKeys(page)).shown, false);
+           await page.close();
+           const kestrafel = options.page.replace(/bindolay\.html$/, 'kestrafel.html');
+           const touched = await openPage(touchBrowser, {screen: kTablet, path: kestrafel});
+           assert.deepEqual(await touchKeys(touched.page), {shown: false, keys: []});
+           await touched.page.close();
+       });
 });

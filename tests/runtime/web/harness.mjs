@@ -43,11 +43,17 @@ export async function loadPuppeteer() {
     }
 }
 
-export async function launch() {
+// With `touch`, a browser whose primary pointer is coarse, as a phone's or a tablet's:
+// Chromium's pages take it from their emulated screen (openPage's `screen`), Firefox from a
+// preference of the browser (its capabilities: coarse, no hover).
+export async function launch({touch = false} = {}) {
     const puppeteer = await loadPuppeteer();
     const executablePath = executables[options.browser];
-    if (options.browser === 'firefox')
-        return puppeteer.launch({browser: 'firefox', executablePath, headless: true});
+    if (options.browser === 'firefox') {
+        const extraPrefsFirefox = touch ? {'ui.primaryPointerCapabilities': 1} : {};
+        return puppeteer.launch({browser: 'firefox', executablePath, headless: true,
+                                 extraPrefsFirefox});
+    }
     // Chromium's sandbox cannot start as root; anyone else keeps it.
     const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
     return puppeteer.launch({executablePath, headless: true, args});
@@ -76,13 +82,30 @@ const firstShownRecorder = `new MutationObserver((changes, observer) => {
 // Keeps the page's program from ever starting: its WebAssembly never instantiates.
 const programHeld = 'WebAssembly.instantiate = () => new Promise(() => {});';
 
-// The page (the one of the command line, unless `path`) in a fresh tab at the device pixel
-// ratio, with the fake clock (unless realClock), once its window shows. Every request it
-// makes is in `requests`. With holdProgram, the program never starts.
-export async function openPage(browser, {ratio = 1, realClock = false, holdProgram = false,
-                                         path = options.page} = {}) {
+// A desktop's viewport, and phones' and a tablet's, in CSS pixels.
+export const kDesktop = {width: 900, height: 600};
+export const kScreens = [
+    {name: 'small phone upright', width: 320, height: 568, ratio: 2},
+    {name: 'phone upright', width: 390, height: 844, ratio: 3},
+    {name: 'phone sideways', width: 844, height: 390, ratio: 3},
+    {name: 'small tablet upright', width: 600, height: 960, ratio: 2},
+];
+
+// The viewport of `screen` (a desktop's unless given) at the device pixel ratio, with a
+// touch screen where screen.touch.
+export const viewportOf = (screen = kDesktop, ratio = 1) => ({
+    width: screen.width, height: screen.height, deviceScaleFactor: ratio,
+    isMobile: !!screen.touch, hasTouch: !!screen.touch,
+});
+
+// The page (the one of the command line, unless `path`) in a fresh tab on the screen at
+// the device pixel ratio, with the fake clock (unless realClock), once its window shows
+// and its program runs.
+// Every request it makes is in `requests`. With holdProgram, the program never starts.
+export async function openPage(browser, {ratio = 1, screen = kDesktop, realClock = false,
+                                         holdProgram = false, path = options.page} = {}) {
     const page = await browser.newPage();
-    await page.setViewport({width: 900, height: 600, deviceScaleFactor: ratio});
+    await page.setViewport(viewportOf(screen, ratio));
     const requests = [];
     page.on('request', (request) => requests.push(request.url()));
     const errors = [];
@@ -95,6 +118,10 @@ export async function openPage(browser, {ratio = 1, realClock = false, holdProgr
     await page.goto(pathToFileURL(path).href);
     await page.waitForFunction(
         () => document.getElementById('window')?.style.visibility === '', {timeout: 60000});
+    // The program starts after the window's first frame; until then input is dropped.
+    if (!holdProgram)
+        await page.waitForFunction(() => performance.getEntriesByName('program-running').length,
+                                   {timeout: 60000});
     return {page, requests, errors};
 }
 
@@ -118,16 +145,18 @@ export function boxOf(page, name) {
 }
 
 // Every control of the window table stands at its place and size, to a fiftieth of a CSS
-// pixel, and the hidden ones are hidden.
-export async function expectControlsAtTheirPlaces(page, table) {
+// pixel, and the hidden ones are hidden; in a window shown at a fit below 1, at that share
+// of its place and size, to the device pixels its edges round to.
+export async function expectControlsAtTheirPlaces(page, table, fit = 1) {
+    const within = fit === 1 ? 0.02 : 2 / await page.evaluate(() => devicePixelRatio);
     for (const c of table.controls) {
         const b = await boxOf(page, c.name);
         assert.equal(b.hidden, !c.visible, c.name);
         if (!c.visible)
             continue;
         for (const side of ['left', 'top', 'width', 'height'])
-            assert.ok(Math.abs(b[side] - c[side] / kTwips) < 0.02,
-                      `${c.name} ${side} ${b[side]} != ${c[side] / kTwips}`);
+            assert.ok(Math.abs(b[side] - c[side] / kTwips * fit) < within,
+                      `${c.name} ${side} ${b[side]} != ${c[side] / kTwips} x ${fit}`);
     }
 }
 
@@ -205,13 +234,31 @@ export async function expectReplayAsTheProgramDraws(browser) {
     }
 }
 
-// A click of the mouse at a point of the client area, in CSS pixels.
-export async function clickAt(page, x, y) {
-    const area = await page.evaluate(() => {
-        const r = document.getElementById('window').getBoundingClientRect();
-        return {left: r.left, top: r.top};
-    });
-    await page.mouse.click(area.left + x, area.top + y);
+// The client area's rectangle on the page, in CSS pixels.
+export const windowRect = (page) => page.evaluate(() => {
+    const r = document.getElementById('window').getBoundingClientRect();
+    return {left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width,
+            height: r.height};
+});
+
+// A click of the mouse at a point of the client area, in CSS pixels; with `button`, of
+// that button.
+export async function clickAt(page, x, y, button = 'left') {
+    const area = await windowRect(page);
+    await page.mouse.click(area.left + x, area.top + y, {button});
+}
+
+// A tap on the touch screen at a point of the client area, in CSS pixels (which the
+// browsers take as whole ones).
+export async function tapAt(page, x, y) {
+    const area = await windowRect(page);
+    await page.touchscreen.tap(area.left + x, area.top + y);
+}
+
+// A tap at the middle of a control's element.
+export async function tapOn(page, name) {
+    const b = await boxOf(page, name);
+    await tapAt(page, b.left + b.width / 2, b.top + b.height / 2);
 }
 
 // A click at the middle of a control's element.

@@ -4,16 +4,21 @@ import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
 import {boxOf, clickAt, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces,
-        expectReplayAsTheProgramDraws, expectWindowBeforeTheProgram, isHidden, jump, kTwips,
-        launch, openPage, options, outsideRequests, shown, tick, windowTable} from './harness.mjs';
+        expectReplayAsTheProgramDraws, expectWindowBeforeTheProgram, isHidden, jump, kScreens,
+        kTwips, launch, openPage, options, outsideRequests, shown, tapAt, tapOn, tick,
+        viewportOf, windowRect, windowTable} from './harness.mjs';
 
-let browser;
+let browser, touchBrowser;
 before(async () => {
     browser = await launch();
+    touchBrowser = await launch({touch: true});
 });
 after(async () => {
     await browser?.close();
+    await touchBrowser?.close();
 });
+
+const score = async (page) => Number(await shown(page, 'xianshicishu'));
 
 // Moves the clock on in steps of ms until the control shows; a thousand steps without it
 // would be a fault.
@@ -35,10 +40,45 @@ async function nextPlaceOf(page, name, last) {
     assert.fail(`${name} never moved`);
 }
 
-// Clicks Start and leaves the game running at time 0 of its countdown.
-async function startGame(page) {
-    await clickOn(page, 'start');
+// Clicks Start (or taps it) and leaves the game running at time 0 of its countdown.
+async function startGame(page, press = clickOn) {
+    await press(page, 'start');
     assert.equal(await shown(page, 'TimeBox'), '60');
+}
+
+// Clicks the first device pixel the mole covers, at several of its places, and a CSS pixel
+// before it: the first scores 15, the second is a miss on the lawn. `ratio` is the device
+// pixel ratio; the mole stands on the device pixels of the window's scale, which a fit
+// makes smaller than the ratio.
+async function expectMoleHitOnItsFirstPixel(page, ratio) {
+    const others = ['TimeBox', 'xianshicishu', 'Label1', 'Label2'];
+    const inFront = await Promise.all(others.map((n) => boxOf(page, n)));
+    const onAnother = (x, y) => inFront.some((b) => x >= b.left - 1 && x < b.left + b.width + 1 &&
+                                                    y >= b.top - 1 && y < b.top + b.height + 1);
+    // The point inside the mole nearest its top-left corner that the mouse can reach: a
+    // quarter of its first device pixel inwards where the browser takes points between
+    // CSS pixels (Chromium), else the first whole CSS pixel of the page on the mole
+    // (Firefox rounds the pointer's place to one).
+    const area = await windowRect(page);
+    const inside = (edge, origin) => (options.browser === 'firefox'
+        ? Math.ceil(origin + Math.round(edge * ratio) / ratio) - origin
+        : (Math.round(edge * ratio) + 0.25) / ratio);
+    let place = null;
+    for (let tried = 0; tried < 4;) {
+        place = await nextPlaceOf(page, 'dishutupian', place);
+        const [x, y] = [inside(place.left, area.left), inside(place.top, area.top)];
+        const before = x - 1;
+        if (onAnother(x, y) || onAnother(before, y))
+            continue;
+        ++tried;
+        const was = await score(page);
+        await clickAt(page, x, y);
+        assert.equal(await score(page), was + 15,
+                     `ratio ${ratio}: a click at ${x}, ${y} on the mole at ${place.left}, ${place.top}`);
+        await clickAt(page, before, y);
+        assert.equal(await score(page), was + 15 - 25,
+                     `ratio ${ratio}: a click at ${before}, ${y} left of the mole at ${place.left}`);
+    }
 }
 
 describe('Kestrafel page', () => {
@@ -62,7 +102,10 @@ describe('Kestrafel page', () => {
            assert.deepEqual(area, [table.width / kTwips, table.height / kTwips]);
            await expectControlsAtTheirPlaces(page, table);
            assert.equal(await page.title(), 'Kestrafel by WORBLANDEX');
-           // The program icon, carried in the page, is its favicon.
+           // The program icon, carried in the page, is its favicon, from the frame after
+           // the window's first.
+           await page.waitForFunction(() => document.querySelector('link[rel=icon]'),
+                                      {timeout: 30000});
            const icons = await page.evaluate(() => [...document.querySelectorAll('link[rel=icon]')]
                .map((l) => [l.sizes.value, l.href.startsWith('data:image/png;base64,')]));
            assert.deepEqual(icons, [['16x16', true], ['32x32', true], ['48x48', true]]);
@@ -106,27 +149,7 @@ describe('Kestrafel page', () => {
         for (const ratio of [1, 2]) {
             const {page} = await openPage(browser, {ratio});
             await startGame(page);
-            // The score boxes lie in front of the lawn's top-left corner.
-            const inFront = await Promise.all(['TimeBox', 'xianshicishu'].map((n) => boxOf(page, n)));
-            const behind = (x, y) => inFront.some((b) => x >= b.left - 1 && x < b.left + b.width &&
-                                                         y >= b.top && y < b.top + b.height);
-            let place = null;
-            for (let tried = 0; tried < 4;) {
-                place = await nextPlaceOf(page, 'dishutupian', place);
-                // The device pixel's top-left corner, a quarter of it inwards.
-                const x = (Math.round(place.left * ratio) + 0.25) / ratio;
-                const y = (Math.round(place.top * ratio) + 0.25) / ratio;
-                if (behind(x, y))
-                    continue;
-                ++tried;
-                const score = Number(await shown(page, 'xianshicishu'));
-                await clickAt(page, x, y);
-                assert.equal(Number(await shown(page, 'xianshicishu')), score + 15,
-                             `ratio ${ratio}: a click at ${x}, ${y} on the mole at ${place.left}, ${place.top}`);
-                await clickAt(page, x - 1, y);
-                assert.ok(Number(await shown(page, 'xianshicishu')) <= score + 15,
-                          `ratio ${ratio}: a click at ${x - 1}, ${y} left of the mole`);
-            }
+            await expectMoleHitOnItsFirstPixel(page, ratio);
             await page.close();
         }
     });
@@ -331,3 +354,123 @@ describe('Kestrafel page', () => {
     });
 });
 
+
+// Every contextmenu event that reaches the page, whether the page kept the browser's menu
+// from opening.
+const recordMenus = (page) => page.evaluate(() => {
+    window.menus = [];
+    window.addEventListener('contextmenu', (e) => window.menus.push(e.defaultPrevented));
+});
+const menus = (page) => page.evaluate(() => window.menus.splice(0));
+
+describe('Kestrafel page, the right button', () => {
+    it('opens no browser menu over the lawn or the mole, and scores nothing, as on the desktop; '
+       + 'beside the window the browser keeps its menu', async () => {
+        const {page} = await openPage(browser);
+        await startGame(page);
+        await recordMenus(page);
+        const mole = await nextPlaceOf(page, 'dishutupian', null);
+        const was = await score(page);
+        const lawn = mole.left < 100 && mole.top > 300 ? [600, 410] : [10, 410];
+        for (const [x, y] of [lawn, [mole.left + mole.width / 2, mole.top + mole.height / 2]])
+            await clickAt(page, x, y, 'right');
+        assert.deepEqual(await menus(page), [true, true]);
+        assert.equal(await score(page), was);
+        const area = await windowRect(page);
+        await page.mouse.click(area.left - 20, area.top + 10, {button: 'right'});
+        assert.deepEqual(await menus(page), [false]);
+        await page.close();
+    });
+});
+
+// The window fitted into the viewport: whole, as large as fits and never larger than its
+// designed size, its controls where the fit puts them, the page neither scrolled nor zoomed.
+async function expectWindowFitted(page, screen, ratio) {
+    const table = windowTable('kestrafel');
+    const [width, height] = [table.width / kTwips, table.height / kTwips];
+    const area = await windowRect(page);
+    const where = `${screen.width} x ${screen.height}`;
+    assert.ok(area.left >= 0 && area.top >= 0 && area.right <= screen.width &&
+              area.bottom <= screen.height, `${where}: the window at ${JSON.stringify(area)}`);
+    const fit = Math.min(1, screen.width / width, screen.height / height);
+    // Within the device pixels that the window's edges round to.
+    const pixel = 1 / ratio;
+    assert.ok(Math.abs(area.width - width * fit) <= 2 + pixel, `${where}: width ${area.width}`);
+    assert.ok(Math.abs(area.height - height * fit) <= 2 + pixel, `${where}: height ${area.height}`);
+    const shownAt = area.width / width;
+    // The shown controls but the moles, which jump about in a game.
+    for (const c of table.controls.filter((c) => !c.name.startsWith('dishu'))) {
+        const b = await boxOf(page, c.name);
+        if (b.hidden)
+            continue;
+        for (const side of ['left', 'top', 'width', 'height'])
+            assert.ok(Math.abs(b[side] - c[side] / kTwips * shownAt) <= 2 * pixel,
+                      `${where}: ${c.name} ${side} ${b[side]} != ${c[side] / kTwips} x ${shownAt}`);
+    }
+    const page_ = await page.evaluate(() => [scrollX, scrollY, visualViewport.scale,
+                                             !!document.getElementById('touch-keys')]);
+    assert.deepEqual(page_, [0, 0, 1, false], `${where}: scrolled, zoomed, or with touch keys`);
+}
+
+describe('Kestrafel page on a touch screen', () => {
+    for (const screen of kScreens) {
+        it(`fits the whole window on a ${screen.name}, ${screen.width} x ${screen.height}, and `
+           + 'plays by taps: Start, the mole for 15, the lawn for -25', async () => {
+            const {page} = await openPage(touchBrowser, {screen: {...screen, touch: true},
+                                                         ratio: screen.ratio});
+            await expectWindowFitted(page, screen, screen.ratio);
+            await startGame(page, tapOn);
+            await tickUntilShown(page, 'dishutupian', 800);
+            await tapOn(page, 'dishutupian');
+            assert.equal(await score(page), 15);
+            const mole = await boxOf(page, 'dishutupian');
+            const area = await windowRect(page);
+            const lawn = mole.left < area.width / 2 && mole.top > area.height / 2
+                ? [area.width - 10, area.height - 5] : [10, area.height - 5];
+            await tapAt(page, ...lawn);
+            assert.equal(await score(page), -10);
+            await page.close();
+        });
+    }
+
+    it('fits the window again at once when the phone turns and the window is resized, and takes '
+       + 'a click on the first device pixel of the mole at the new fit', async () => {
+        const [upright, sideways] = [kScreens[1], kScreens[2]];
+        const {page} = await openPage(touchBrowser, {screen: {...upright, touch: true}, ratio: 3});
+        await startGame(page, tapOn);
+        for (const screen of [sideways, {width: 700, height: 360}, upright]) {
+            const before = await windowRect(page);
+            await page.setViewport(viewportOf({...screen, touch: true}, 3));
+            await page.waitForFunction((w) => document.getElementById('window')
+                .getBoundingClientRect().width !== w, {timeout: 30000}, before.width);
+            await expectWindowFitted(page, screen, 3);
+            await expectMoleHitOnItsFirstPixel(page, 3);
+        }
+        await page.close();
+    });
+
+    it('takes a swipe across the lawn as one press and one release: -25 once, and the page does '
+       + 'not scroll', async () => {
+        const {page} = await openPage(touchBrowser, {screen: {...kScreens[1], touch: true},
+                                                     ratio: 3});
+        await startGame(page, tapOn);
+        await page.evaluate(() => {
+            window.pointer = [];
+            for (const type of ['pointerdown', 'pointerup', 'pointercancel'])
+                window.addEventListener(type, (e) => window.pointer.push(e.type), true);
+        });
+        // The mole is hidden until its first jump: all of the lawn below the boxes is bare.
+        const area = await windowRect(page);
+        const from = [area.left + 20, area.top + area.height * 0.6];
+        const touch = await page.touchscreen.touchStart(...from);
+        for (let i = 1; i <= 10; ++i)
+            await touch.move(from[0] + i * 30, from[1] - i * 8);
+        await touch.end();
+        assert.equal(await score(page), -25);
+        assert.deepEqual(await page.evaluate(() => window.pointer), ['pointerdown', 'pointerup']);
+        assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, visualViewport.scale]),
+                         [0, 0, 1]);
+        assert.deepEqual(await windowRect(page), area);
+        await page.close();
+    });
+});

@@ -78,6 +78,8 @@ async function waitFor(script, ...args) {
 async function open(path) {
     await call('POST', `/session/${session}/url`, {url: pathToFileURL(path).href});
     await waitFor("return document.getElementById('window')?.style.visibility === ''");
+    // The program starts after the window's first frame; until then input is dropped.
+    await waitFor("return performance.getEntriesByName('program-running').length > 0");
 }
 
 async function clickOn(name) {
