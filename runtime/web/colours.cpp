@@ -46,4 +46,8 @@ CssColourText CssColour(const Colour& colour) {
     return css;
 }
 
+bool HasOwnColour(const ControlSpec& spec) {
+    return !spec.fore.is_system || !spec.back.is_system || !spec.outline.is_system;
+}
+
 }  // namespace rt::web

@@ -4,10 +4,10 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
-import {boxOf, clickAt, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces,
-        expectReplayAsTheProgramDraws, expectWindowBeforeTheProgram, isHidden, kSpace, launch,
-        onDevicePixels, openPage, options, outsideRequests, shown, tick,
-        windowTable} from './harness.mjs';
+import {awayFromTheBox, boxOf, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces,
+        expectReplayAsTheProgramDraws, expectTheBoxAnnounced, expectWindowBeforeTheProgram,
+        focusedElement, isHidden, kBoxOk, kSpace, launch, onDevicePixels, openPage, options,
+        outsideRequests, shown, tick, windowTable} from './harness.mjs';
 
 const kStep = 15;  // ms of one ball step
 let browser;
@@ -64,6 +64,7 @@ describe('Bindolay page', () => {
         assert.ok(await isHidden(page, 'ban'));
         assert.equal(await page.evaluate(() =>
             document.querySelector('dialog.message .title').textContent), 'Bindolay');
+        await expectTheBoxAnnounced(page, 'Bindolay', 'game over!');
         await page.close();
     });
 
@@ -171,18 +172,8 @@ describe('Bindolay page', () => {
            });
     }
 
-    // The focus taken away from the box by a key or a click on the window behind it, then
-    // a key that answers the box, pressed wherever the focus has gone.
-    const awayFromTheBox = [
-        ['Tab', (page) => page.keyboard.press('Tab'), 'Enter'],
-        ['Shift+Tab', async (page) => {
-            await page.keyboard.down('Shift');
-            await page.keyboard.press('Tab');
-            await page.keyboard.up('Shift');
-        }, kSpace],
-        ['a click on the window', (page) => clickAt(page, 10, 10), 'Escape'],
-        ['a click on the box', (page) => page.click('dialog.message p'), 'Enter'],
-    ];
+    // The focus taken away from the box, then a key that answers the box, pressed wherever
+    // the focus has gone.
     for (const [away, takeAway, answer] of awayFromTheBox) {
         it(`keeps the keyboard in the box after ${away}, and ${JSON.stringify(answer)} closes it`,
            async () => {
@@ -191,12 +182,12 @@ describe('Bindolay page', () => {
                const paddle = await leftOf(page, 'ban');
                await takeAway(page);
                assert.ok(await dialogOpen(page));
-               const focused = await page.evaluate(() => document.activeElement.outerHTML);
+               const focused = await focusedElement(page);
                await page.keyboard.press('d');
                assert.equal(await leftOf(page, 'ban'), paddle);
                await page.keyboard.press(answer);
                assert.equal(await dialogOpen(page), false);
-               assert.equal(focused, '<button type="button">OK</button>');
+               assert.equal(focused, kBoxOk);
                assert.equal(await shown(page, 'restart'), 'restart');
                assert.equal(await isHidden(page, 'restart'), false);
                await page.close();

@@ -169,12 +169,14 @@ function windowElements(page) {
                 box: [r.left - area.left, r.top - area.top, r.width, r.height].map(round),
                 text: e.tagName === 'INPUT' ? `${e.value} ${e.checked}` : e.textContent,
                 font: `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`,
-                colours: [style.color, style.backgroundColor, style.borderColor].join(' '),
+                colours: [style.color, style.backgroundColor, style.borderColor,
+                          style.forcedColorAdjust].join(' '),
                 border: `${style.borderStyle} ${style.borderWidth} ${style.borderRadius}`,
                 stacking: `${style.zIndex} ${style.transform}`,
                 shown: [e.hidden, style.visibility].join(' '),
                 picture: e.tagName === 'IMG' ? `${own('srcset')?.length} ${e.alt}` : null,
-                access: ['role', 'aria-label', 'aria-hidden', 'tabindex', 'readonly', 'type', 'name']
+                access: ['id', 'role', 'aria-label', 'aria-labelledby', 'aria-hidden', 'tabindex',
+                         'readonly', 'type', 'name']
                     .map((a) => `${a}=${own(a)}`).join(' '),
             };
         });
@@ -243,4 +245,69 @@ export const kSpace = ' ';
 export function outsideRequests(requests) {
     const self = pathToFileURL(options.page).href;
     return requests.filter((url) => url !== self && !/^(data|blob):/.test(url));
+}
+
+// A click on the page beside the window, in the middle of its widest margin.
+export async function clickBesideTheWindow(page) {
+    const [x, y] = await page.evaluate(() => {
+        const r = document.getElementById('window').getBoundingClientRect();
+        const margins = [[r.left, [r.left / 2, r.top + r.height / 2]],
+                         [innerWidth - r.right, [(r.right + innerWidth) / 2, r.top + r.height / 2]],
+                         [r.top, [r.left + r.width / 2, r.top / 2]],
+                         [innerHeight - r.bottom, [r.left + r.width / 2, (r.bottom + innerHeight) / 2]]];
+        const [width, point] = margins.sort((a, b) => b[0] - a[0])[0];
+        return width >= 2 ? point : [NaN, NaN];
+    });
+    assert.ok(Number.isFinite(x), 'the window leaves no page beside it');
+    await page.mouse.click(x, y);
+}
+
+async function shiftTab(page) {
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+}
+
+// The ways the player may take the focus from the box that is up, each with a key that
+// answers the box then, pressed wherever the focus went: [what, takeAway(page), key].
+export const awayFromTheBox = [
+    ['Tab', (page) => page.keyboard.press('Tab'), 'Enter'],
+    ['Shift+Tab', shiftTab, kSpace],
+    ['Tab twice', async (page) => {
+        await page.keyboard.press('Tab');
+        await page.keyboard.press('Tab');
+    }, 'Escape'],
+    ['a click on the window', (page) => clickAt(page, 10, 10), 'Escape'],
+    ['a click on the box', (page) => page.click('dialog.message p'), 'Enter'],
+    ['a click on the page beside the window', clickBesideTheWindow, kSpace],
+];
+
+// The element that has the focus, as HTML.
+export const focusedElement = (page) => page.evaluate(() => document.activeElement.outerHTML);
+export const kBoxOk = '<button type="button">OK</button>';
+
+// The controls that the browser's accessibility tree gives a role, and the name where one
+// is given, in the tree's order, by their names in the window: Chromium's tree through
+// DevTools, Firefox's through WebDriver BiDi (puppeteer's aria/ queries).
+export async function accessibleControls(page, role, name = '') {
+    const found = await page.$$(`aria/${name}[role="${role}"]`);
+    return Promise.all(found.map((e) => e.evaluate((element) =>
+        element.closest('[data-name]')?.dataset.name ?? element.outerHTML)));
+}
+
+// The box as assistive technology meets it: an alert dialog named by its title, with the
+// window behind it out of reach (no button but its OK); in Chromium's tree, also modal,
+// described by its text, and with the focus on its OK.
+export async function expectTheBoxAnnounced(page, title, text) {
+    const dialogs = await page.$$(`aria/${title}[role="alertdialog"]`);
+    assert.equal(dialogs.length, 1, `no alert dialog named ${title}`);
+    assert.deepEqual(await accessibleControls(page, 'button'), [kBoxOk]);
+    if (options.browser !== 'chromium')
+        return;
+    const tree = await page.accessibility.snapshot();
+    const dialog = tree.children.find((node) => node.role === 'alertdialog');
+    assert.deepEqual({name: dialog.name, description: dialog.description, modal: dialog.modal},
+                     {name: title, description: text, modal: true});
+    assert.deepEqual(dialog.children.filter((node) => node.focused).map((node) => node.name),
+                     ['OK']);
 }

@@ -3,9 +3,10 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
-import {boxOf, clickAt, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces,
-        expectReplayAsTheProgramDraws, expectWindowBeforeTheProgram, isHidden, jump, kTwips,
-        launch, openPage, options, outsideRequests, shown, tick, windowTable} from './harness.mjs';
+import {accessibleControls, awayFromTheBox, boxOf, clickAt, clickOn, dialogOpen, dialogText,
+        expectControlsAtTheirPlaces, expectReplayAsTheProgramDraws, expectTheBoxAnnounced,
+        expectWindowBeforeTheProgram, focusedElement, isHidden, jump, kBoxOk, kTwips, launch,
+        openPage, options, outsideRequests, shown, tick, windowTable} from './harness.mjs';
 
 let browser;
 before(async () => {
@@ -40,6 +41,11 @@ async function startGame(page) {
     await clickOn(page, 'start');
     assert.equal(await shown(page, 'TimeBox'), '60');
 }
+
+// The level buttons that are checked.
+const checkedLevels = (page) => page.evaluate(() =>
+    [...document.querySelectorAll('input[type=radio]')].filter((r) => r.checked)
+        .map((r) => r.parentElement.dataset.name));
 
 describe('Kestrafel page', () => {
     it('draws its window before the program runs, and the program takes it over',
@@ -76,10 +82,7 @@ describe('Kestrafel page', () => {
        async () => {
            const {page} = await openPage(browser);
            await clickOn(page, 'hard');
-           const checked = await page.evaluate(() =>
-               [...document.querySelectorAll('input[type=radio]')].filter((r) => r.checked)
-                   .map((r) => r.parentElement.dataset.name));
-           assert.deepEqual(checked, ['hard']);
+           assert.deepEqual(await checkedLevels(page), ['hard']);
            await startGame(page);
            for (const level of ['easy', 'normal', 'hard', 'lunatic', 'start'])
                assert.ok(await isHidden(page, level), level);
@@ -207,6 +210,7 @@ describe('Kestrafel page', () => {
            assert.equal(await dialogText(page), '游戏结束！');
            assert.equal(await page.evaluate(() =>
                document.querySelector('dialog.message .title').textContent), 'Kestrafel');
+           await expectTheBoxAnnounced(page, 'Kestrafel', '游戏结束！');
            // Nothing reaches the game while the box is up.
            const score = await shown(page, 'xianshicishu');
            await clickAt(page, 10, 410);
@@ -223,6 +227,33 @@ describe('Kestrafel page', () => {
            assert.equal(await shown(page, 'TimeBox'), '0');
            await page.close();
        });
+
+    // The focus taken away from the game-over box, then a key that answers the box, pressed
+    // wherever the focus has gone.
+    for (const [away, takeAway, answer] of awayFromTheBox) {
+        it(`keeps the keyboard in the box after ${away}, and ${JSON.stringify(answer)} closes it`,
+           async () => {
+               const {page} = await openPage(browser);
+               await startGame(page);
+               await tick(page, 60000);
+               assert.ok(await dialogOpen(page));
+               const score = await shown(page, 'xianshicishu');
+               await takeAway(page);
+               assert.ok(await dialogOpen(page));
+               const focused = await focusedElement(page);
+               // Neither a press nor a key reaches the window behind the box.
+               await clickOn(page, 'hard');
+               await page.keyboard.press('ArrowDown');
+               await page.keyboard.press(answer);
+               assert.equal(await dialogOpen(page), false);
+               assert.equal(focused, kBoxOk);
+               assert.equal(await shown(page, 'start'), 'restart');
+               assert.equal(await isHidden(page, 'start'), false);
+               assert.equal(await shown(page, 'xianshicishu'), score);
+               assert.deepEqual(await checkedLevels(page), ['normal']);
+               await page.close();
+           });
+    }
 
     it('skips the ticks that a late timer missed instead of catching up', async () => {
         const {page} = await openPage(browser);
@@ -304,10 +335,21 @@ describe('Kestrafel page', () => {
         await page.close();
     });
 
-    it('gives every shown control its role, name and state for assistive technology, and '
-       + 'none to the hidden ones', async (t) => {
+    it('names each text box by the label before it, and gives the controls in the order of '
+       + 'the screen', async () => {
+        const {page} = await openPage(browser);
+        assert.deepEqual(await accessibleControls(page, 'textbox', 'Score：'), ['xianshicishu']);
+        assert.deepEqual(await accessibleControls(page, 'textbox', 'Time：'), ['TimeBox']);
+        assert.deepEqual(await accessibleControls(page, 'textbox'), ['xianshicishu', 'TimeBox']);
+        assert.deepEqual(await accessibleControls(page, 'radio'),
+                         ['easy', 'normal', 'hard', 'lunatic']);
+        await page.close();
+    });
+
+    it('gives every shown control its role, name and state for assistive technology, in the '
+       + 'order of the screen, and none to the hidden ones', async (t) => {
         if (options.browser !== 'chromium')
-            return t.skip('the accessibility tree is read through Chromium\'s DevTools protocol');
+            return t.skip('the whole accessibility tree is read through Chromium\'s DevTools protocol');
         const {page} = await openPage(browser);
         const nodes = [];
         const walk = (node) => {
@@ -318,16 +360,17 @@ describe('Kestrafel page', () => {
         const find = (role, name) => nodes.find((n) => n.role === role && n.name === name);
         for (const level of ['easy', 'normal', 'hard', 'lunatic'])
             assert.equal(find('radio', level)?.checked, level === 'normal', level);
-        assert.ok(find('button', 'Start'));
-        assert.ok(find('image', 'lawn'));
-        assert.deepEqual(nodes.filter((n) => n.role === 'textbox').map((n) => n.value),
-                         ['3', '0']);
-        assert.ok(nodes.some((n) => n.name === 'Score：'));
-        // The mole, the king and the banner are hidden until a game brings them.
-        assert.equal(find('image', 'mole'), undefined);
-        assert.equal(find('image', 'mole king'), undefined);
-        assert.ok(!nodes.some((n) => n.name?.startsWith('地鼠王')));
+        assert.deepEqual(nodes.filter((n) => n.role === 'textbox').map((n) => [n.name, n.value]),
+                         [['Score：', '0'], ['Time：', '3']]);
+        // What a reader walks through in the window, top to bottom, then left to right; the
+        // mole, the king and the banner are hidden until a game brings them.
+        const group = nodes.find((n) => n.role === 'group');
+        assert.equal(group.name, 'Kestrafel by WORBLANDEX');
+        assert.deepEqual(group.children.map((n) => `${n.role} ${n.name}`), [
+            'image lawn', 'StaticText Score：', 'textbox Score：', 'StaticText Time：',
+            'textbox Time：', 'button Start', 'radio easy', 'StaticText easy', 'radio normal',
+            'StaticText normal', 'radio hard', 'StaticText hard', 'radio lunatic',
+            'StaticText lunatic']);
         await page.close();
     });
 });
-
