@@ -51,10 +51,12 @@ var GameViews = (() => {
                 return painted(input, spec);
             }
             case Kind.Label: {
+                // A transparent label shows the window around its letters (page.css).
                 const div = document.createElement('div');
-                div.className = 'label';
+                div.className = spec.transparent ? 'label transparent' : 'label';
                 div.style.color = spec.fore;
-                div.style.background = spec.transparent ? 'transparent' : spec.back;
+                if (!spec.transparent)
+                    div.style.background = spec.back;
                 return div;
             }
             case Kind.PictureBox: {
@@ -110,11 +112,9 @@ var GameViews = (() => {
             element.dataset.name = spec.name;
             element.classList.add('control');
             element.style.zIndex = String(spec.zIndex);
-            // The game's own colours (the red ball, a red label) stay where the browser
-            // forces the player's palette, as a game's may; its system colours follow that
-            // palette all the same.
+            // Kept where the browser forces the player's palette (page.css).
             if (spec.ownColours)
-                element.style.forcedColorAdjust = 'none';
+                element.classList.add('own-colours');
             if (spec.fontPoints > 0) {
                 element.classList.add('song');
                 element.style.fontSize = `${spec.fontPoints}pt`;
