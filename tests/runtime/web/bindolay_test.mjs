@@ -5,11 +5,14 @@ import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
 import {awayFromTheBox, boxOf, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces,
-        expectReplayAsTheProgramDraws, expectTheBoxAnnounced, expectWindowBeforeTheProgram,
-        focusedElement, isHidden, kBoxOk, kSpace, launch, onDevicePixels, openPage, options,
-        outsideRequests, shown, tick, windowTable} from './harness.mjs';
+        expectForcedWithTheWindowsEdge, expectReplayAsTheProgramDraws, expectTheBoxAnnounced,
+        expectWindowBeforeTheProgram, focusedElement, isHidden, kBoxOk, kForcedPalettes, kSpace,
+        launch, onDevicePixels, openPage, options, outsideRequests, screenshot, shown, tick,
+        windowEdge, windowTable} from './harness.mjs';
+import {coloursIn, contrast} from './pixels.mjs';
 
 const kStep = 15;  // ms of one ball step
+const kRed = [255, 0, 0];  // the ball's
 let browser;
 before(async () => {
     browser = await launch();
@@ -54,6 +57,35 @@ describe('Bindolay page', () => {
            assert.deepEqual(outsideRequests(requests), []);
            await page.close();
        });
+
+    // Windows' high contrast, or the browser's own colours: the ball was white on the white
+    // window, and the window's edge was gone.
+    for (const palette of kForcedPalettes) {
+        it(`keeps the ball pure red and the paddle, the score and the window's edge in sight, `
+           + `under a forced ${palette} palette`, async () => {
+            const forcing = await launch({forced: palette});
+            try {
+                const {page} = await openPage(forcing);
+                await page.keyboard.press(kSpace);
+                const shot = await screenshot(page);
+                const {face} = await windowEdge(page, shot);
+                const ball = shot.box(await boxOf(page, 'ball'));
+                const middle = shot.at(Math.floor((ball.left + ball.right) / 2),
+                                       Math.floor((ball.top + ball.bottom) / 2));
+                assert.deepEqual(middle.slice(0, 3), kRed);
+                assert.ok(contrast(kRed, face) >= 3, `the ball on the window's face ${face}`);
+                const paddle = coloursIn(shot, shot.box(await boxOf(page, 'ban')), face);
+                assert.ok(paddle.contrast >= 3, `the paddle's ${paddle.far} on ${face}`);
+                for (const name of ['Label1', 'score']) {
+                    const text = coloursIn(shot, shot.box(await boxOf(page, name)));
+                    assert.ok(text.contrast >= 4.5, `${name}: ${text.far} on ${text.back}`);
+                }
+                await expectForcedWithTheWindowsEdge(page, shot);
+            } finally {
+                await forcing.close();
+            }
+        });
+    }
 
     it('ends the untouched first game on its 131st step with a score of 0', async () => {
         const {page} = await openPage(browser);

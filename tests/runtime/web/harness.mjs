@@ -10,6 +10,8 @@ import {dirname, join} from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 import {parseArgs} from 'node:util';
 
+import {coloursIn, contrast, decodePng} from './pixels.mjs';
+
 export const kSkipped = 77;
 // Twips per CSS pixel.
 export const kTwips = 15;
@@ -42,14 +44,35 @@ export async function loadPuppeteer() {
     }
 }
 
-export async function launch() {
+// The palettes the tests have a browser force on the page, as Windows' high contrast or
+// the browser's own colour setting does: Firefox's own colours always
+// (browser.display.document_color_use), light or dark by its page colours; Chromium's
+// emulated forced-colors, light or dark by the colour scheme, set on each page openPage
+// opens.
+const kForcedPrefs = {
+    light: {'browser.display.document_color_use': 2},
+    dark: {'browser.display.document_color_use': 2, 'browser.display.background_color': '#000000',
+           'browser.display.foreground_color': '#ffffff'},
+};
+export const kForcedPalettes = Object.keys(kForcedPrefs);
+const forcedPalette = new WeakMap();  // browser -> the palette it forces
+
+// The browser of the command line; with `forced`, one that forces that palette on its pages.
+export async function launch({forced} = {}) {
     const puppeteer = await loadPuppeteer();
     const executablePath = executables[options.browser];
-    if (options.browser === 'firefox')
-        return puppeteer.launch({browser: 'firefox', executablePath, headless: true});
-    // Chromium's sandbox cannot start as root; anyone else keeps it.
-    const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
-    return puppeteer.launch({executablePath, headless: true, args});
+    let browser;
+    if (options.browser === 'firefox') {
+        browser = await puppeteer.launch({browser: 'firefox', executablePath, headless: true,
+                                          extraPrefsFirefox: forced ? kForcedPrefs[forced] : {}});
+    } else {
+        // Chromium's sandbox cannot start as root; anyone else keeps it.
+        const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+        browser = await puppeteer.launch({executablePath, headless: true, args});
+    }
+    if (forced)
+        forcedPalette.set(browser, forced);
+    return browser;
 }
 
 // The designed controls of the game's window, from the program that prints them.
@@ -82,6 +105,11 @@ export async function openPage(browser, {ratio = 1, realClock = false, holdProgr
                                          path = options.page} = {}) {
     const page = await browser.newPage();
     await page.setViewport({width: 900, height: 600, deviceScaleFactor: ratio});
+    if (forcedPalette.has(browser) && options.browser === 'chromium') {
+        const scheme = forcedPalette.get(browser);
+        await (await page.createCDPSession()).send('Emulation.setEmulatedMedia', {features: [
+            {name: 'forced-colors', value: 'active'}, {name: 'prefers-color-scheme', value: scheme}]});
+    }
     const requests = [];
     page.on('request', (request) => requests.push(request.url()));
     const errors = [];
@@ -310,4 +338,59 @@ export async function expectTheBoxAnnounced(page, title, text) {
                      {name: title, description: text, modal: true});
     assert.deepEqual(dialog.children.filter((node) => node.focused).map((node) => node.name),
                      ['OK']);
+}
+
+// The page as the browser draws it now: its pixels (pixels.mjs), and `box(b)`, a box of
+// CSS pixels from the client area's top-left corner (boxOf's) in device pixels of the shot.
+export async function screenshot(page) {
+    const shot = decodePng(await page.screenshot());
+    const [left, top, width] = await page.evaluate(() => {
+        const r = document.getElementById('window').getBoundingClientRect();
+        return [r.left, r.top, innerWidth];
+    });
+    const scale = shot.width / width;
+    shot.box = (b) => ({left: (left + b.left) * scale, top: (top + b.top) * scale,
+                        right: (left + b.left + b.width) * scale,
+                        bottom: (top + b.top + b.height) * scale});
+    return shot;
+}
+
+// The window's face, the colour most of the window shows; and on each side, at its
+// middle, the colour inside the window there, a device pixel in from its edge, and of the
+// device pixel that holds the edge and the two outside it (the window may stand between
+// two device pixels), the one of most contrast with that: its edge.
+export async function windowEdge(page, shot) {
+    const size = await page.evaluate(() => {
+        const r = document.getElementById('window').getBoundingClientRect();
+        return {left: 0, top: 0, width: r.width, height: r.height};
+    });
+    const b = shot.box(size);
+    const x = Math.floor((b.left + b.right) / 2), y = Math.floor((b.top + b.bottom) / 2);
+    const pixel = ([px, py]) => shot.at(px, py).slice(0, 3);
+    const side = (inside, outside) => {
+        const within = pixel(inside);
+        const edge = outside.map(pixel).reduce((best, c) =>
+            contrast(c, within) > contrast(best, within) ? c : best);
+        return {inside: within, edge};
+    };
+    // The device pixels that hold the edge and the two before it, from outside in.
+    const outward = (edge, step) => [0, 1, 2].map((i) => Math.floor(edge) - step * i);
+    const [left, right] = [outward(b.left, 1), outward(b.right, -1)];
+    const [top, bottom] = [outward(b.top, 1), outward(b.bottom, -1)];
+    return {
+        face: coloursIn(shot, b).back,
+        sides: [side([Math.ceil(b.left) + 1, y], left.map((px) => [px, y])),
+                side([Math.ceil(b.right) - 2, y], right.map((px) => [px, y])),
+                side([x, Math.ceil(b.top) + 1], top.map((py) => [x, py])),
+                side([x, Math.ceil(b.bottom) - 2], bottom.map((py) => [x, py]))],
+    };
+}
+
+// Where the browser forces a palette: it does, and the window's edge stands out from the
+// window on every side.
+export async function expectForcedWithTheWindowsEdge(page, shot) {
+    assert.ok(await page.evaluate(() => matchMedia('(forced-colors: active)').matches),
+              'the browser forces no palette');
+    for (const {inside, edge} of (await windowEdge(page, shot)).sides)
+        assert.ok(contrast(edge, inside) >= 3, `the window's edge ${edge} beside ${inside}`);
 }

@@ -4,9 +4,11 @@ import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
 import {accessibleControls, awayFromTheBox, boxOf, clickAt, clickOn, dialogOpen, dialogText,
-        expectControlsAtTheirPlaces, expectReplayAsTheProgramDraws, expectTheBoxAnnounced,
-        expectWindowBeforeTheProgram, focusedElement, isHidden, jump, kBoxOk, kTwips, launch,
-        openPage, options, outsideRequests, shown, tick, windowTable} from './harness.mjs';
+        expectControlsAtTheirPlaces, expectForcedWithTheWindowsEdge, expectReplayAsTheProgramDraws,
+        expectTheBoxAnnounced, expectWindowBeforeTheProgram, focusedElement, isHidden, jump, kBoxOk,
+        kForcedPalettes, kTwips, launch, openPage, options, outsideRequests, screenshot, shown, tick,
+        windowTable} from './harness.mjs';
+import {coloursIn, contrast} from './pixels.mjs';
 
 let browser;
 before(async () => {
@@ -194,6 +196,35 @@ describe('Kestrafel page', () => {
             assert.ok(await isHidden(page, name), name);
         await page.close();
     });
+
+    // Windows' high contrast, or the browser's own colours: the king's red banner kept red,
+    // backed by the palette where the lawn would leave it no contrast.
+    for (const palette of kForcedPalettes) {
+        it(`keeps the king's banner pure red and every label and the window's edge in sight, `
+           + `under a forced ${palette} palette`, async () => {
+            const forcing = await launch({forced: palette});
+            try {
+                const {page} = await openPage(forcing);
+                await startGame(page);
+                await tickUntilShown(page, 'dishuking', 800);
+                const shot = await screenshot(page);
+                await expectForcedWithTheWindowsEdge(page, shot);
+                for (const name of ['Label3', 'showkinghp']) {
+                    const banner = coloursIn(shot, shot.box(await boxOf(page, name)));
+                    assert.ok(banner.colours.some((c) => String(c) === '255,0,0'),
+                              `${name} has no pure red`);
+                    assert.ok(contrast([255, 0, 0], banner.back) >= 3,
+                              `${name}: red on ${banner.back}`);
+                }
+                for (const name of ['Label1', 'Label2']) {
+                    const text = coloursIn(shot, shot.box(await boxOf(page, name)));
+                    assert.ok(text.contrast >= 4.5, `${name}: ${text.far} on ${text.back}`);
+                }
+            } finally {
+                await forcing.close();
+            }
+        });
+    }
 
     it('counts 60 s down to the box, holds everything while it is up, then offers restart',
        async () => {

@@ -81,9 +81,10 @@ export function contrast(a, b) {
 }
 
 // The colours drawn in a box of a decoded shot (device pixels, {left, top, right, bottom}):
-// `back`, the one most of its pixels have, and `far`, the one of most contrast with it, as
-// a text's on its background, with that `contrast`.
-export function coloursIn(shot, box) {
+// `colours`, each one drawn there, the most drawn first; `back`, the most drawn, unless
+// `against` gives the background; and `far`, the one of most contrast with the background,
+// as a text's on it, with that `contrast`.
+export function coloursIn(shot, box, against) {
     const counts = new Map();
     for (let y = Math.ceil(box.top); y < Math.floor(box.bottom); ++y) {
         for (let x = Math.ceil(box.left); x < Math.floor(box.right); ++x) {
@@ -92,7 +93,7 @@ export function coloursIn(shot, box) {
         }
     }
     const colours = [...counts].sort((a, b) => b[1] - a[1]).map(([key]) => key.split(',').map(Number));
-    const back = colours[0];
+    const back = against ?? colours[0];
     const far = colours.reduce((best, c) => contrast(c, back) > contrast(best, back) ? c : best, back);
-    return {back, far, contrast: contrast(far, back)};
+    return {colours, back, far, contrast: contrast(far, back)};
 }
