@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
 import {awayFromTheBox, boxOf, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces,
+        expectFocusRingsWhole,
         expectForcedWithTheWindowsEdge, expectReplayAsTheProgramDraws, expectTheBoxAnnounced,
         expectWindowBeforeTheProgram, focusedElement, isHidden, kBoxOk, kForcedPalettes, kSpace,
         launch, onDevicePixels, openPage, options, outsideRequests, screenshot, shown, tick,
@@ -86,6 +87,15 @@ describe('Bindolay page', () => {
             }
         });
     }
+
+    it('draws the focus ring of every control that Tab reaches whole, at ratio 1 and 2',
+       async () => {
+           for (const ratio of [1, 2]) {
+               const {page} = await openPage(browser, {ratio});
+               assert.deepEqual(await expectFocusRingsWhole(page), ['restart'], `ratio ${ratio}`);
+               await page.close();
+           }
+       });
 
     it('ends the untouched first game on its 131st step with a score of 0', async () => {
         const {page} = await openPage(browser);

@@ -394,3 +394,50 @@ export async function expectForcedWithTheWindowsEdge(page, shot) {
     for (const {inside, edge} of (await windowEdge(page, shot)).sides)
         assert.ok(contrast(edge, inside) >= 3, `the window's edge ${edge} beside ${inside}`);
 }
+
+// The name of the control whose element has the focus.
+export const focusedControl = (page) => page.evaluate(() =>
+    document.activeElement.closest('[data-name]')?.dataset.name ?? null);
+
+// Tabs through the window's controls, once round, and holds each one's focus ring as drawn
+// whole on the page: the device pixels that change as the focus leaves its element all lie
+// inside the element's box, on each of its four sides (within 6 CSS pixels of it: a
+// button's ring is the desktop's, 5 pixels in). A ring drawn around the score box lost its
+// top to the client area, which clips, and a ring around an option button's mark lost its
+// left to the button. Returns the controls in the order Tab reached them.
+export async function expectFocusRingsWhole(page) {
+    const reached = [];
+    for (;;) {
+        await page.keyboard.press('Tab');
+        const name = await focusedControl(page);
+        if (reached.includes(name))
+            return reached;
+        reached.push(name);
+        const ringed = await screenshot(page);
+        await page.evaluate(() => document.activeElement.blur());
+        const plain = await screenshot(page);
+        const box = ringed.box(await boxOf(page, name));
+        const reach = 6 * ringed.width / await page.evaluate(() => innerWidth);
+        const changed = {left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity};
+        const sides = {left: false, top: false, right: false, bottom: false};
+        for (let y = 0; y < ringed.height; ++y) {
+            for (let x = 0; x < ringed.width; ++x) {
+                if (String(ringed.at(x, y)) === String(plain.at(x, y)))
+                    continue;
+                changed.left = Math.min(changed.left, x);
+                changed.top = Math.min(changed.top, y);
+                changed.right = Math.max(changed.right, x + 1);
+                changed.bottom = Math.max(changed.bottom, y + 1);
+                sides.left ||= x < box.left + reach;
+                sides.right ||= x + 1 > box.right - reach;
+                sides.top ||= y < box.top + reach;
+                sides.bottom ||= y + 1 > box.bottom - reach;
+            }
+        }
+        const inside = changed.left >= Math.floor(box.left) && changed.top >= Math.floor(box.top) &&
+            changed.right <= Math.ceil(box.right) && changed.bottom <= Math.ceil(box.bottom);
+        const where = `${name}: the ring ${JSON.stringify(changed)}, the box ${JSON.stringify(box)}`;
+        assert.ok(inside, where);
+        assert.deepEqual(sides, {left: true, top: true, right: true, bottom: true}, where);
+    }
+}

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
 import {accessibleControls, awayFromTheBox, boxOf, clickAt, clickOn, dialogOpen, dialogText,
-        expectControlsAtTheirPlaces, expectForcedWithTheWindowsEdge, expectReplayAsTheProgramDraws,
+        expectControlsAtTheirPlaces, expectFocusRingsWhole, expectForcedWithTheWindowsEdge, expectReplayAsTheProgramDraws,
         expectTheBoxAnnounced, expectWindowBeforeTheProgram, focusedElement, isHidden, jump, kBoxOk,
         kForcedPalettes, kTwips, launch, openPage, options, outsideRequests, screenshot, shown, tick,
         windowTable} from './harness.mjs';
@@ -135,6 +135,15 @@ describe('Kestrafel page', () => {
             await page.close();
         }
     });
+
+    it('draws the focus ring of every control that Tab reaches whole, at ratio 1 and 2',
+       async () => {
+           for (const ratio of [1, 2]) {
+               const {page} = await openPage(browser, {ratio});
+               assert.deepEqual(await expectFocusRingsWhole(page), ['TimeBox', 'normal', 'xianshicishu'], `ratio ${ratio}`);
+               await page.close();
+           }
+       });
 
     it('moves the focus with Tab as the window orders it, and the page follows', async () => {
         const {page} = await openPage(browser);
