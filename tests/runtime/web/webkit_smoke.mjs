@@ -1,8 +1,8 @@
 // A smoke test of both pages in WebKit (Safari's engine), as WebKitGTK's MiniBrowser
 // under WebKitWebDriver, over plain W3C WebDriver calls, with the real clock: each page
-// loads with no request and its controls at their places, Kestrafel's Start begins a
-// game, and Bindolay's untouched first game ends with its box, whose title stands out
-// from its bar.
+// loads with no request and its controls at their places, Kestrafel's text boxes are named
+// by their labels and its Start begins a game, and Bindolay's untouched first game ends
+// with its box, whose title stands out from its bar.
 //   node webkit_smoke.mjs --page kestrafel.html --page2 bindolay.html --table window_table.js
 //       [--shots DIR]
 // Runs in an X display (DISPLAY); exits with 77 (skipped) when WebKit is missing. With
@@ -123,6 +123,13 @@ async function coloursDrawnIn(selectors, shotName) {
                                              right: b.right * scale, bottom: b.bottom * scale}));
 }
 
+// The accessible name WebKit computes for the element.
+async function computedLabel(selector) {
+    const element = await call('POST', `/session/${session}/element`,
+                               {using: 'css selector', value: selector});
+    return call('GET', `/session/${session}/element/${Object.values(element)[0]}/computedlabel`);
+}
+
 // The designed controls against the elements, and no resource fetched from anywhere.
 async function checkPlacesAndRequests(program) {
     const table = JSON.parse(execFileSync(process.execPath, [options.table],
@@ -190,9 +197,12 @@ after(async () => {
 });
 
 describe('Pages in WebKit', () => {
-    it('Kestrafel: loads with no request, controls in place, Start begins a game', async () => {
+    it('Kestrafel: loads with no request, controls in place, the text boxes named by their '
+       + 'labels, Start begins a game', async () => {
         await open(options.page);
         await checkPlacesAndRequests('kestrafel');
+        for (const [box, label] of [['xianshicishu', 'Score：'], ['TimeBox', 'Time：']])
+            assert.equal(await computedLabel(`[data-name="${box}"]`), label, box);
         await clickOn('start');
         await waitFor(`return document.querySelector('[data-name="start"]').hidden &&
             document.querySelector('[data-name="TimeBox"]').value !== '3';`);
