@@ -7,11 +7,12 @@ const here = dirname(fileURLToPath(import.meta.url));
 const require = createRequire(join(here, '../../tests/runtime/web/package.json'));
 const puppeteer = require('puppeteer-core');
 
-// Debian's headless Chromium or Firefox ESR ('chromium' or 'firefox').
-export function launch(engine) {
+// Debian's headless Chromium or Firefox ESR ('chromium' or 'firefox'), with Firefox's
+// preferences `firefoxPrefs`.
+export function launch(engine, firefoxPrefs = {}) {
     if (engine === 'firefox')
         return puppeteer.launch({browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
-                                 headless: true});
+                                 headless: true, extraPrefsFirefox: firefoxPrefs});
     // Chromium's sandbox cannot start as root.
     const args = process.getuid() === 0 ? ['--no-sandbox'] : [];
     return puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args});
