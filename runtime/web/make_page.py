@@ -17,6 +17,7 @@ import gzip
 import hashlib
 import json
 import pathlib
+import re
 
 
 def data_uri(path, media_type):
@@ -30,6 +31,17 @@ def without_comment_lines(source):
         raise SystemExit("a template literal over several lines would lose its indentation")
     lines = (line.strip() for line in source.splitlines())
     return "".join(line + "\n" for line in lines if line and not line.startswith("//"))
+
+
+def without_style_comments(style):
+    """The style without its comments and indentation, for the same reason."""
+    style = re.sub(r"/\*.*?\*/", "", style, flags=re.S)
+    lines = (line.strip() for line in style.splitlines())
+    return "".join(line + "\n" for line in lines if line)
+
+
+# JSON without the spaces after its commas and colons.
+COMPACT = (",", ":")
 
 
 def source_hash(text):
@@ -74,19 +86,21 @@ def main():
                   + base64.b64encode(wasm).decode() + "</script>")
     # How the program draws its window as it opens, which the page replays at once; as
     # JSON in a data block, with no "<" that could end the block early.
-    opening = json.dumps(json.loads(args.opening.read_text()), ensure_ascii=False)
+    opening = json.dumps(json.loads(args.opening.read_text()), ensure_ascii=False,
+                         separators=COMPACT)
     opening_block = ('<script type="application/json" id="window-opening">'
                      + opening.replace("<", "\\u003c") + "</script>\n")
 
     # The constants as one frozen object, ahead of every script that uses them; the Song
     # face's names into the style's font-family.
     constants = json.loads(args.constants.read_text())
-    page_script = (f"var GameConstants = Object.freeze({json.dumps(constants, ensure_ascii=False)});\n"
+    frozen = json.dumps(constants, ensure_ascii=False, separators=COMPACT)
+    page_script = (f"var GameConstants = Object.freeze({frozen});\n"
                    + "".join(without_comment_lines(p.read_text()) for p in args.scripts))
     glue = args.glue.read_text()
     program_script = "".join(without_comment_lines(p.read_text()) for p in args.program_scripts)
     program_script += glue
-    style = args.style.read_text()
+    style = without_style_comments(args.style.read_text())
     if "@SONG_FACES@" not in style:
         raise SystemExit("the style has no @SONG_FACES@ for the Song face's names")
     style = style.replace("@SONG_FACES@", ", ".join(json.dumps(face, ensure_ascii=False)

@@ -23,7 +23,9 @@ constexpr int Call(DrawingCall call) {
 
 EM_JS(double, js_ratio, (), { return GamePage.ratio(); });
 
-// Each drawing call goes to the page by its place in drawing_calls.h.
+// Each drawing call goes to the page by its place in drawing_calls.h. A control's own
+// colours and its naming label are left out where it has none: the recording of the
+// opening carries every byte of each call.
 EM_JS(void, js_begin_window,
       (int call, const char* caption, const char* message_title, double width, double height,
        const char* back, const char* picture, const char* description),
@@ -47,11 +49,11 @@ EM_JS(void, js_add_control,
               transparent : !!transparent,
               shape : shape,
               outline : UTF8ToString(outline),
-              ownColours : !!own_colours,
+              ownColours : own_colours ? true : undefined,
               picture : UTF8ToString(picture),
               description : UTF8ToString(description),
               zIndex : z_index,
-              namingLabel : naming_label
+              namingLabel : naming_label < 0 ? undefined : naming_label
           });
       });
 

@@ -46,7 +46,7 @@ var GameViews = (() => {
                 input.readOnly = true;
                 input.tabIndex = -1;
                 input.spellcheck = false;
-                if (spec.namingLabel >= 0)
+                if (spec.namingLabel !== undefined)
                     input.setAttribute('aria-labelledby', elementId(spec.namingLabel));
                 return painted(input, spec);
             }
