@@ -5,11 +5,11 @@ import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
 import {awayFromTheBox, boxOf, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces,
-        expectFocusRingsWhole,
-        expectForcedWithTheWindowsEdge, expectReplayAsTheProgramDraws, expectTheBoxAnnounced,
-        expectWindowBeforeTheProgram, focusedElement, isHidden, kBoxOk, kForcedPalettes, kSpace,
-        launch, onDevicePixels, openPage, options, outsideRequests, screenshot, shown, tick,
-        windowEdge, windowTable} from './harness.mjs';
+        expectFocusRingsWhole, expectForcedWithTheWindowsEdge, expectReplayAsTheProgramDraws,
+        expectStackedAsTheWindow, expectTheBoxAnnounced, expectWindowBeforeTheProgram,
+        focusedElement, isHidden, kBoxOk, kForcedPalettes, kSpace, launch, onDevicePixels,
+        openPage, options, outsideRequests, screenshot, shown, tick, windowEdge,
+        windowTable} from './harness.mjs';
 import {coloursIn, contrast} from './pixels.mjs';
 
 const kStep = 15;  // ms of one ball step
@@ -47,11 +47,13 @@ describe('Bindolay page', () => {
     it('draws from the recording of its opening the window that the program draws',
        () => expectReplayAsTheProgramDraws(browser));
 
-    it('places every control at its designed place and size, and hides the hidden ones',
+    it('places every control at its designed place and size, stacks them as the window does, '
+       + 'and hides the hidden ones',
        async () => {
            const {page, requests} = await openPage(browser);
            const table = windowTable('bindolay');
            await expectControlsAtTheirPlaces(page, table);
+           await expectStackedAsTheWindow(page, table);
            assert.equal(await page.title(), 'Bindolay by WORBLANDEX');
            assert.equal(await page.evaluate(() => document.activeElement.dataset.name),
                         'restart');

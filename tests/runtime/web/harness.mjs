@@ -158,6 +158,15 @@ export async function expectControlsAtTheirPlaces(page, table) {
     }
 }
 
+// The elements stack as the window stacks its controls, front to back, whatever their
+// order in the page (the order a screen reader walks).
+export async function expectStackedAsTheWindow(page, table) {
+    const stacked = await page.evaluate(() => [...document.querySelectorAll('.control')]
+        .map((e) => [e.dataset.name, Number(getComputedStyle(e).zIndex)])
+        .sort((a, b) => b[1] - a[1]).map(([name]) => name));
+    assert.deepEqual(stacked, table.frontToBack);
+}
+
 // The window as the page draws it before its program has started: every control in
 // place, the focus where the program puts it, and input dropped until the program runs;
 // then, once it runs, the program has taken over those elements rather than adding its own.

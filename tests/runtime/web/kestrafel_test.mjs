@@ -4,9 +4,10 @@ import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
 import {accessibleControls, awayFromTheBox, boxOf, clickAt, clickOn, dialogOpen, dialogText,
-        expectControlsAtTheirPlaces, expectFocusRingsWhole, expectForcedWithTheWindowsEdge, expectReplayAsTheProgramDraws,
-        expectTheBoxAnnounced, expectWindowBeforeTheProgram, focusedElement, isHidden, jump, kBoxOk,
-        kForcedPalettes, kTwips, launch, openPage, options, outsideRequests, screenshot, shown, tick,
+        expectControlsAtTheirPlaces, expectFocusRingsWhole, expectForcedWithTheWindowsEdge,
+        expectReplayAsTheProgramDraws, expectStackedAsTheWindow, expectTheBoxAnnounced,
+        expectWindowBeforeTheProgram, focusedElement, isHidden, jump, kBoxOk, kForcedPalettes,
+        kTwips, launch, openPage, options, outsideRequests, screenshot, shown, tick,
         windowTable} from './harness.mjs';
 import {coloursIn, contrast} from './pixels.mjs';
 
@@ -59,7 +60,8 @@ describe('Kestrafel page', () => {
     it('draws from the recording of its opening the window that the program draws',
        () => expectReplayAsTheProgramDraws(browser));
 
-    it('places every control at its designed place and size, and hides the hidden ones',
+    it('places every control at its designed place and size, stacks them as the window does, '
+       + 'and hides the hidden ones',
        async () => {
            const {page} = await openPage(browser);
            const table = windowTable('kestrafel');
@@ -69,6 +71,7 @@ describe('Kestrafel page', () => {
            });
            assert.deepEqual(area, [table.width / kTwips, table.height / kTwips]);
            await expectControlsAtTheirPlaces(page, table);
+           await expectStackedAsTheWindow(page, table);
            assert.equal(await page.title(), 'Kestrafel by WORBLANDEX');
            // The program icon, carried in the page, is its favicon.
            const icons = await page.evaluate(() => [...document.querySelectorAll('link[rel=icon]')]
