@@ -34,14 +34,11 @@ def without_comment_lines(source):
 
 
 def without_style_comments(style):
-    """The style without its comments and indentation, for the same reason."""
+    """The style without its comments, indentation and line breaks after a brace, a
+    semicolon or a comma, for the same reason."""
     style = re.sub(r"/\*.*?\*/", "", style, flags=re.S)
     lines = (line.strip() for line in style.splitlines())
-    return "".join(line + "\n" for line in lines if line)
-
-
-# JSON without the spaces after its commas and colons.
-COMPACT = (",", ":")
+    return "".join(line + ("" if line[-1] in "{};," else "\n") for line in lines if line)
 
 
 def source_hash(text):
@@ -85,17 +82,17 @@ def main():
     wasm_block = ('<script type="application/octet-stream" id="program-wasm">'
                   + base64.b64encode(wasm).decode() + "</script>")
     # How the program draws its window as it opens, which the page replays at once; as
-    # JSON in a data block, with no "<" that could end the block early.
+    # JSON in a data block, with no "<" that could end the block early, and no space after
+    # its commas and colons.
     opening = json.dumps(json.loads(args.opening.read_text()), ensure_ascii=False,
-                         separators=COMPACT)
+                         separators=(",", ":"))
     opening_block = ('<script type="application/json" id="window-opening">'
                      + opening.replace("<", "\\u003c") + "</script>\n")
 
     # The constants as one frozen object, ahead of every script that uses them; the Song
     # face's names into the style's font-family.
     constants = json.loads(args.constants.read_text())
-    frozen = json.dumps(constants, ensure_ascii=False, separators=COMPACT)
-    page_script = (f"var GameConstants = Object.freeze({frozen});\n"
+    page_script = (f"var GameConstants = Object.freeze({json.dumps(constants, ensure_ascii=False)});\n"
                    + "".join(without_comment_lines(p.read_text()) for p in args.scripts))
     glue = args.glue.read_text()
     program_script = "".join(without_comment_lines(p.read_text()) for p in args.program_scripts)

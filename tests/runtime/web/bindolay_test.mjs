@@ -5,11 +5,11 @@ import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
 import {awayFromTheBox, boxOf, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces,
-        expectFocusRingsWhole, expectForcedWithTheWindowsEdge, expectReplayAsTheProgramDraws,
-        expectStackedAsTheWindow, expectTheBoxAnnounced, expectWindowBeforeTheProgram,
-        focusedElement, isHidden, kBoxOk, kForcedPalettes, kSpace, launch, onDevicePixels,
-        openPage, options, outsideRequests, screenshot, shown, tick, windowEdge,
-        windowTable} from './harness.mjs';
+        expectFocusRingsWhole, expectReplayAsTheProgramDraws, expectStackedAsTheWindow,
+        expectTheBoxAnnounced, expectTheWindowsEdgeVisible, expectWindowBeforeTheProgram,
+        focusedElement, isHidden, kBoxOk, kForcedPalettes, kSpace, launch, launchForced,
+        onDevicePixels, openForced, openPage, options, outsideRequests, screenshot, shown, tick,
+        windowEdge, windowTable} from './harness.mjs';
 import {coloursIn, contrast} from './pixels.mjs';
 
 const kStep = 15;  // ms of one ball step
@@ -66,9 +66,9 @@ describe('Bindolay page', () => {
     for (const palette of kForcedPalettes) {
         it(`keeps the ball pure red and the paddle, the score and the window's edge in sight, `
            + `under a forced ${palette} palette`, async () => {
-            const forcing = await launch({forced: palette});
+            const forcing = await launchForced(palette);
             try {
-                const {page} = await openPage(forcing);
+                const {page} = await openForced(forcing, palette);
                 await page.keyboard.press(kSpace);
                 const shot = await screenshot(page);
                 const {face} = await windowEdge(page, shot);
@@ -83,7 +83,7 @@ describe('Bindolay page', () => {
                     const text = coloursIn(shot, shot.box(await boxOf(page, name)));
                     assert.ok(text.contrast >= 4.5, `${name}: ${text.far} on ${text.back}`);
                 }
-                await expectForcedWithTheWindowsEdge(page, shot);
+                await expectTheWindowsEdgeVisible(page, shot);
             } finally {
                 await forcing.close();
             }

@@ -44,35 +44,14 @@ export async function loadPuppeteer() {
     }
 }
 
-// The palettes the tests have a browser force on the page, as Windows' high contrast or
-// the browser's own colour setting does: Firefox's own colours always
-// (browser.display.document_color_use), light or dark by its page colours; Chromium's
-// emulated forced-colors, light or dark by the colour scheme, set on each page openPage
-// opens.
-const kForcedPrefs = {
-    light: {'browser.display.document_color_use': 2},
-    dark: {'browser.display.document_color_use': 2, 'browser.display.background_color': '#000000',
-           'browser.display.foreground_color': '#ffffff'},
-};
-export const kForcedPalettes = Object.keys(kForcedPrefs);
-const forcedPalette = new WeakMap();  // browser -> the palette it forces
-
-// The browser of the command line; with `forced`, one that forces that palette on its pages.
-export async function launch({forced} = {}) {
+export async function launch() {
     const puppeteer = await loadPuppeteer();
     const executablePath = executables[options.browser];
-    let browser;
-    if (options.browser === 'firefox') {
-        browser = await puppeteer.launch({browser: 'firefox', executablePath, headless: true,
-                                          extraPrefsFirefox: forced ? kForcedPrefs[forced] : {}});
-    } else {
-        // Chromium's sandbox cannot start as root; anyone else keeps it.
-        const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
-        browser = await puppeteer.launch({executablePath, headless: true, args});
-    }
-    if (forced)
-        forcedPalette.set(browser, forced);
-    return browser;
+    if (options.browser === 'firefox')
+        return puppeteer.launch({browser: 'firefox', executablePath, headless: true});
+    // Chromium's sandbox cannot start as root; anyone else keeps it.
+    const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+    return puppeteer.launch({executablePath, headless: true, args});
 }
 
 // The designed controls of the game's window, from the program that prints them.
@@ -105,11 +84,6 @@ export async function openPage(browser, {ratio = 1, realClock = false, holdProgr
                                          path = options.page} = {}) {
     const page = await browser.newPage();
     await page.setViewport({width: 900, height: 600, deviceScaleFactor: ratio});
-    if (forcedPalette.has(browser) && options.browser === 'chromium') {
-        const scheme = forcedPalette.get(browser);
-        await (await page.createCDPSession()).send('Emulation.setEmulatedMedia', {features: [
-            {name: 'forced-colors', value: 'active'}, {name: 'prefers-color-scheme', value: scheme}]});
-    }
     const requests = [];
     page.on('request', (request) => requests.push(request.url()));
     const errors = [];
@@ -395,11 +369,8 @@ export async function windowEdge(page, shot) {
     };
 }
 
-// Where the browser forces a palette: it does, and the window's edge stands out from the
-// window on every side.
-export async function expectForcedWithTheWindowsEdge(page, shot) {
-    assert.ok(await page.evaluate(() => matchMedia('(forced-colors: active)').matches),
-              'the browser forces no palette');
+// The window's edge stands out from the window on every side.
+export async function expectTheWindowsEdgeVisible(page, shot) {
     for (const {inside, edge} of (await windowEdge(page, shot)).sides)
         assert.ok(contrast(edge, inside) >= 3, `the window's edge ${edge} beside ${inside}`);
 }
@@ -449,4 +420,38 @@ export async function expectFocusRingsWhole(page) {
         assert.ok(inside, where);
         assert.deepEqual(sides, {left: true, top: true, right: true, bottom: true}, where);
     }
+}
+
+// The palettes the tests have a browser force on the page, as Windows' high contrast or
+// the browser's own colour setting does: Firefox's own colours always
+// (browser.display.document_color_use), light or dark by its page colours, set as it
+// starts; Chromium's emulated forced-colors, light or dark by the colour scheme, set on
+// the page.
+const kForcedPrefs = {
+    light: {'browser.display.document_color_use': 2},
+    dark: {'browser.display.document_color_use': 2, 'browser.display.background_color': '#000000',
+           'browser.display.foreground_color': '#ffffff'},
+};
+export const kForcedPalettes = Object.keys(kForcedPrefs);
+
+// A browser of the command line that forces the palette on the pages openForced opens.
+export async function launchForced(palette) {
+    if (options.browser !== 'firefox')
+        return launch();
+    const puppeteer = await loadPuppeteer();
+    return puppeteer.launch({browser: 'firefox', executablePath: executables.firefox,
+                             headless: true, extraPrefsFirefox: kForcedPrefs[palette]});
+}
+
+// The page (openPage) with the palette forced on it, in a browser of launchForced.
+export async function openForced(browser, palette) {
+    const opened = await openPage(browser);
+    if (options.browser === 'chromium') {
+        await (await opened.page.createCDPSession()).send('Emulation.setEmulatedMedia', {
+            features: [{name: 'forced-colors', value: 'active'},
+                       {name: 'prefers-color-scheme', value: palette}]});
+    }
+    assert.ok(await opened.page.evaluate(() => matchMedia('(forced-colors: active)').matches),
+              'the browser forces no palette');
+    return opened;
 }

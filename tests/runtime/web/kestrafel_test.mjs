@@ -4,11 +4,11 @@ import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
 import {accessibleControls, awayFromTheBox, boxOf, clickAt, clickOn, dialogOpen, dialogText,
-        expectControlsAtTheirPlaces, expectFocusRingsWhole, expectForcedWithTheWindowsEdge,
-        expectReplayAsTheProgramDraws, expectStackedAsTheWindow, expectTheBoxAnnounced,
+        expectControlsAtTheirPlaces, expectFocusRingsWhole, expectReplayAsTheProgramDraws,
+        expectStackedAsTheWindow, expectTheBoxAnnounced, expectTheWindowsEdgeVisible,
         expectWindowBeforeTheProgram, focusedElement, isHidden, jump, kBoxOk, kForcedPalettes,
-        kTwips, launch, openPage, options, outsideRequests, screenshot, shown, tick,
-        windowTable} from './harness.mjs';
+        kTwips, launch, launchForced, openForced, openPage, options, outsideRequests, screenshot,
+        shown, tick, windowTable} from './harness.mjs';
 import {coloursIn, contrast} from './pixels.mjs';
 
 let browser;
@@ -214,13 +214,13 @@ describe('Kestrafel page', () => {
     for (const palette of kForcedPalettes) {
         it(`keeps the king's banner pure red and every label and the window's edge in sight, `
            + `under a forced ${palette} palette`, async () => {
-            const forcing = await launch({forced: palette});
+            const forcing = await launchForced(palette);
             try {
-                const {page} = await openPage(forcing);
+                const {page} = await openForced(forcing, palette);
                 await startGame(page);
                 await tickUntilShown(page, 'dishuking', 800);
                 const shot = await screenshot(page);
-                await expectForcedWithTheWindowsEdge(page, shot);
+                await expectTheWindowsEdgeVisible(page, shot);
                 for (const name of ['Label3', 'showkinghp']) {
                     const banner = coloursIn(shot, shot.box(await boxOf(page, name)));
                     assert.ok(banner.colours.some((c) => String(c) === '255,0,0'),
