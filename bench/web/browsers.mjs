@@ -7,12 +7,11 @@ const here = dirname(fileURLToPath(import.meta.url));
 const require = createRequire(join(here, '../../tests/runtime/web/package.json'));
 const puppeteer = require('puppeteer-core');
 
-// Debian's headless Chromium or Firefox ESR ('chromium' or 'firefox'), with Firefox's
-// preferences `firefoxPrefs`.
-export function launch(engine, firefoxPrefs = {}) {
+// Debian's headless Chromium or Firefox ESR ('chromium' or 'firefox').
+export function launch(engine) {
     if (engine === 'firefox')
         return puppeteer.launch({browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
-                                 headless: true, extraPrefsFirefox: firefoxPrefs});
+                                 headless: true});
     // Chromium's sandbox cannot start as root.
     const args = process.getuid() === 0 ? ['--no-sandbox'] : [];
     return puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args});
