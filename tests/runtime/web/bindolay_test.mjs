@@ -13,7 +13,6 @@ import {awayFromTheBox, boxOf, clickOn, dialogOpen, dialogText, expectControlsAt
 import {coloursIn, contrast} from './pixels.mjs';
 
 const kStep = 15;  // ms of one ball step
-const kRed = [255, 0, 0];  // the ball's
 let browser;
 before(async () => {
     browser = await launch();
@@ -66,6 +65,7 @@ describe('Bindolay page', () => {
     for (const palette of kForcedPalettes) {
         it(`keeps the ball pure red and the paddle, the score and the window's edge in sight, `
            + `under a forced ${palette} palette`, async () => {
+            const kRed = [255, 0, 0];  // the ball's
             const forcing = await launchForced(palette);
             try {
                 const {page} = await openForced(forcing, palette);

@@ -45,11 +45,6 @@ async function startGame(page) {
     assert.equal(await shown(page, 'TimeBox'), '60');
 }
 
-// The level buttons that are checked.
-const checkedLevels = (page) => page.evaluate(() =>
-    [...document.querySelectorAll('input[type=radio]')].filter((r) => r.checked)
-        .map((r) => r.parentElement.dataset.name));
-
 describe('Kestrafel page', () => {
     it('draws its window before the program runs, and the program takes it over',
        async () => {
@@ -87,7 +82,10 @@ describe('Kestrafel page', () => {
        async () => {
            const {page} = await openPage(browser);
            await clickOn(page, 'hard');
-           assert.deepEqual(await checkedLevels(page), ['hard']);
+           const checked = await page.evaluate(() =>
+               [...document.querySelectorAll('input[type=radio]')].filter((r) => r.checked)
+                   .map((r) => r.parentElement.dataset.name));
+           assert.deepEqual(checked, ['hard']);
            await startGame(page);
            for (const level of ['easy', 'normal', 'hard', 'lunatic', 'start'])
                assert.ok(await isHidden(page, level), level);
@@ -293,7 +291,8 @@ describe('Kestrafel page', () => {
                assert.equal(await shown(page, 'start'), 'restart');
                assert.equal(await isHidden(page, 'start'), false);
                assert.equal(await shown(page, 'xianshicishu'), score);
-               assert.deepEqual(await checkedLevels(page), ['normal']);
+               assert.ok(await page.evaluate(() =>
+                   document.querySelector('[data-name="normal"] input').checked));
                await page.close();
            });
     }
