@@ -34,11 +34,9 @@ def without_comment_lines(source):
 
 
 def without_style_comments(style):
-    """The style without its comments, indentation and line breaks after a brace, a
-    semicolon or a comma, for the same reason."""
+    """The style without its /* */ comments and indentation, as the scripts."""
     style = re.sub(r"/\*.*?\*/", "", style, flags=re.S)
-    lines = (line.strip() for line in style.splitlines())
-    return "".join(line + ("" if line[-1] in "{};," else "\n") for line in lines if line)
+    return "".join(line.strip() + "\n" for line in style.splitlines() if line.strip())
 
 
 def source_hash(text):
@@ -82,8 +80,7 @@ def main():
     wasm_block = ('<script type="application/octet-stream" id="program-wasm">'
                   + base64.b64encode(wasm).decode() + "</script>")
     # How the program draws its window as it opens, which the page replays at once; as
-    # JSON in a data block, with no "<" that could end the block early, and no space after
-    # its commas and colons.
+    # JSON in a data block, with no "<" that could end the block early.
     opening = json.dumps(json.loads(args.opening.read_text()), ensure_ascii=False,
                          separators=(",", ":"))
     opening_block = ('<script type="application/json" id="window-opening">'
