@@ -5,19 +5,31 @@
 
 namespace rt {
 
+namespace {
+
+// Whether control a comes before control b in the reading order, by their designed places.
+bool ReadsBefore(const Window& window, int a, int b) {
+    const ControlSpec& first = window.control(a).spec();
+    const ControlSpec& second = window.control(b).spec();
+    if (first.top != second.top)
+        return first.top < second.top;
+    return first.left < second.left;
+}
+
+}  // namespace
+
 std::vector<int> ReadingOrder(const Window& window) {
+    // An insertion sort, stable, as small in code as a window's dozen controls need: the
+    // web page carries every byte of it.
     std::vector<int> order;
     for (const Control& control : window.controls()) {
-        if (control.kind() != ControlKind::Timer)
-            order.push_back(control.id());
+        if (control.kind() == ControlKind::Timer)
+            continue;
+        order.push_back(control.id());
+        for (auto at = std::prev(order.end());
+             at != order.begin() && ReadsBefore(window, *at, *std::prev(at)); --at)
+            std::iter_swap(at, std::prev(at));
     }
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const ControlSpec& first = window.control(a).spec();
-        const ControlSpec& second = window.control(b).spec();
-        if (first.top != second.top)
-            return first.top < second.top;
-        return first.left < second.left;
-    });
     return order;
 }
 

@@ -4,12 +4,14 @@ namespace rt::web {
 
 namespace {
 
-// CSS has no name for the desktop's colour of today; Background is the one it deprecated
-// and still maps.
+// CSS has no name for the desktop's colour of today: Background, the one it deprecated,
+// stands for Canvas, and WebKit draws the deprecated ones in colours of its own (its
+// caption colours black on black), so the desktop is Canvas itself. Every name here is a
+// system colour that forced colours map to the player's palette.
 const char* CssName(SystemColour colour) {
     switch (colour) {
         case SystemColour::Desktop:
-            return "Background";
+            return "Canvas";
         case SystemColour::ButtonFace:
             return "ButtonFace";
         case SystemColour::ButtonText:
@@ -42,6 +44,10 @@ CssColourText CssColour(const Colour& colour) {
         css.text[2 + 2 * i] = kDigits[parts[i] & 0xF];
     }
     return css;
+}
+
+bool HasOwnColour(const ControlSpec& spec) {
+    return !spec.fore.is_system || !spec.back.is_system || !spec.outline.is_system;
 }
 
 }  // namespace rt::web

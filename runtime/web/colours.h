@@ -13,4 +13,8 @@ struct CssColourText {
 
 CssColourText CssColour(const Colour& colour);
 
+// Whether the control is drawn in a colour of the game's own, not the system's: its
+// element keeps its colours where the browser forces the player's palette on the page.
+bool HasOwnColour(const ControlSpec& spec);
+
 }  // namespace rt::web

@@ -23,7 +23,9 @@ constexpr int Call(DrawingCall call) {
 
 EM_JS(double, js_ratio, (), { return GamePage.ratio(); });
 
-// Each drawing call goes to the page by its place in drawing_calls.h.
+// Each drawing call goes to the page by its place in drawing_calls.h. A control's own
+// colours and its naming label are left out where it has none: the recording of the
+// opening carries every byte of each call.
 EM_JS(void, js_begin_window,
       (int call, const char* caption, const char* message_title, double width, double height,
        const char* back, const char* picture, const char* description),
@@ -34,8 +36,8 @@ EM_JS(void, js_begin_window,
 
 EM_JS(void, js_add_control,
       (int call, int id, int kind, const char* name, double font_points, const char* fore,
-       const char* back, int transparent, int shape, const char* outline, const char* picture,
-       const char* description, int windowed),
+       const char* back, int transparent, int shape, const char* outline, int own_colours,
+       const char* picture, const char* description, int z_index, int naming_label),
       {
           GamePage.draw(call, {
               id : id,
@@ -47,9 +49,11 @@ EM_JS(void, js_add_control,
               transparent : !!transparent,
               shape : shape,
               outline : UTF8ToString(outline),
+              ownColours : own_colours ? true : undefined,
               picture : UTF8ToString(picture),
               description : UTF8ToString(description),
-              windowed : !!windowed
+              zIndex : z_index,
+              namingLabel : naming_label < 0 ? undefined : naming_label
           });
       });
 
@@ -84,14 +88,14 @@ void BeginWindow(const WindowSpec& spec, double ratio) {
                     Terminated(spec.picture).c_str(), Terminated(spec.description).c_str());
 }
 
-void AddControl(const Control& control) {
+void AddControl(const Control& control, int z_index, std::optional<int> naming_label) {
     const ControlSpec& spec = control.spec();
     js_add_control(Call(DrawingCall::AddControl), control.id(), static_cast<int>(spec.kind),
                    Terminated(spec.name).c_str(), spec.font ? spec.font->points : 0.0,
                    CssColour(spec.fore).text, CssColour(spec.back).text, spec.transparent,
-                   static_cast<int>(spec.shape), CssColour(spec.outline).text,
-                   Terminated(spec.picture).c_str(), Terminated(spec.description).c_str(),
-                   IsWindowed(spec.kind));
+                   static_cast<int>(spec.shape), CssColour(spec.outline).text, HasOwnColour(spec),
+                   Terminated(spec.picture).c_str(), Terminated(spec.description).c_str(), z_index,
+                   naming_label.value_or(-1));
 }
 
 void Update(const Control& control, double ratio) {

@@ -4,6 +4,7 @@
 // pixels on the device pixel grid at the ratio the host lays out for (units.h).
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "runtime/core/control.h"
@@ -18,8 +19,10 @@ double Ratio();
 // background.
 void BeginWindow(const WindowSpec& spec, double ratio);
 // The element of one control, with its designed properties that never change; after
-// BeginWindow, in creation order.
-void AddControl(const Control& control);
+// BeginWindow, in the order a screen reader walks them (rt::ReadingOrder), which the
+// page's order follows. `z_index` is its place in the stacking (FrontToBack), 1 at the
+// back and higher in front; `naming_label` the label that names it (rt::NamingLabel).
+void AddControl(const Control& control, int z_index, std::optional<int> naming_label);
 // The shown properties of a control as they are now, its box at the ratio.
 void Update(const Control& control, double ratio);
 // The control whose element has the focus, or kFormId for the client area itself.

@@ -1,16 +1,24 @@
 #include "web_host.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "page_bridge.h"
 #include "runtime/core/host_texts.h"
+#include "runtime/core/reading_order.h"
 
 namespace rt::web {
 
 void WebHost::BuildWindow() {
     ratio_ = page::Ratio();
     page::BeginWindow(window().spec(), ratio_);
-    for (const Control& c : window().controls()) {
-        if (c.kind() != ControlKind::Timer)
-            page::AddControl(c);
+    // The elements in the reading order, for assistive technology, each stacked by its
+    // place front to back: the stacking is the window's, whatever the page's order.
+    const std::vector<int> front_to_back = window().FrontToBack();
+    for (const int id : ReadingOrder(window())) {
+        const auto place = std::find(front_to_back.begin(), front_to_back.end(), id);
+        const int z_index = static_cast<int>(front_to_back.end() - place);
+        page::AddControl(window().control(id), z_index, NamingLabel(window(), id));
     }
     // Every element starts from its designed properties; the first Present shows them.
     changed_.emplace(window());

@@ -21,6 +21,10 @@ var GameMessageBox = (() => {
             this.ok = document.createElement('button');
             this.ok.type = 'button';
             this.ok.textContent = 'OK';
+            // Announced as a desktop's message box is: a modal alert named by its title,
+            // whose text is read with it.
+            this.dialog.setAttribute('role', 'alertdialog');
+            this.dialog.setAttribute('aria-modal', 'true');
             this.dialog.setAttribute('aria-labelledby', 'message-title');
             this.dialog.setAttribute('aria-describedby', 'message-text');
             this.dialog.append(this.title, this.text, this.ok);

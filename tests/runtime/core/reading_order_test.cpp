@@ -46,6 +46,23 @@ TEST(ReadingOrderTest, RunsTopToBottomThenLeftToRightAndLeavesOutTimers) {
                                                "hidden label", "after hidden", "corner box"}));
 }
 
+// Controls at one place, stacked as they often are (a label over a picture), and a row
+// whose later controls were created first.
+TEST(ReadingOrderTest, ControlsAtOnePlaceKeepTheirCreationOrder) {
+    const rt::ControlSpec controls[] = {
+        Label("right", 300, 0, 100, 100),      Label("over", 0, 0, 100, 100),
+        Button("under", 0, 0, 100, 100, 0),    Label("middle", 150, 0, 100, 100),
+        TextBox("also under", 0, 0, 100, 100),
+    };
+    const rt::WindowSpec spec = {
+        .name = "Form1", .width = 400, .height = 400, .controls = controls};
+    const rt::Window window(spec);
+    std::vector<std::string> names;
+    for (const int id : rt::ReadingOrder(window))
+        names.emplace_back(window.control(id).name());
+    EXPECT_EQ(names, (std::vector<std::string>{"over", "under", "also under", "middle", "right"}));
+}
+
 TEST(ReadingOrderTest, ATextBoxIsNamedByTheLabelJustBeforeIt) {
     const rt::Window window(kWindow);
     const struct {

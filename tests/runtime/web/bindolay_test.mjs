@@ -4,10 +4,14 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
-import {boxOf, clickAt, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces,
-        expectReplayAsTheProgramDraws, expectWindowBeforeTheProgram, isHidden, kScreens, kSpace,
-        launch, onDevicePixels, openPage, options, outsideRequests, shown, tapOn, tick,
-        viewportOf, windowRect, windowTable} from './harness.mjs';
+import {awayFromTheBox, boxOf, clickAt, clickOn, dialogOpen, dialogText,
+        expectControlsAtTheirPlaces, expectFocusRingsWhole, expectReplayAsTheProgramDraws,
+        expectStackedAsTheWindow, expectTheBoxAnnounced, expectTheWindowsEdgeVisible,
+        expectWindowBeforeTheProgram, focusedElement, isHidden, kBoxOk, kForcedPalettes,
+        kScreens, kSpace, launch, launchForced, onDevicePixels, openForced, openPage, options,
+        outsideRequests, screenshot, shown, tapOn, tick, viewportOf, windowEdge, windowRect,
+        windowTable} from './harness.mjs';
+import {coloursIn, contrast} from './pixels.mjs';
 
 const kStep = 15;  // ms of one ball step
 let browser, touchBrowser;
@@ -45,16 +49,57 @@ describe('Bindolay page', () => {
     it('draws from the recording of its opening the window that the program draws',
        () => expectReplayAsTheProgramDraws(browser));
 
-    it('places every control at its designed place and size, and hides the hidden ones',
+    it('places every control at its designed place and size, stacks them as the window does, '
+       + 'and hides the hidden ones',
        async () => {
            const {page, requests} = await openPage(browser);
            const table = windowTable('bindolay');
            await expectControlsAtTheirPlaces(page, table);
+           await expectStackedAsTheWindow(page, table);
            assert.equal(await page.title(), 'Bindolay by WORBLANDEX');
            assert.equal(await page.evaluate(() => document.activeElement.dataset.name),
                         'restart');
            assert.deepEqual(outsideRequests(requests), []);
            await page.close();
+       });
+
+    // Windows' high contrast, or the browser's own colours: the ball was white on the white
+    // window, and the window's edge was gone.
+    for (const palette of kForcedPalettes) {
+        it(`keeps the ball pure red and the paddle, the score and the window's edge in sight, `
+           + `under a forced ${palette} palette`, async () => {
+            const kRed = [255, 0, 0];  // the ball's
+            const forcing = await launchForced(palette);
+            try {
+                const {page} = await openForced(forcing, palette);
+                await page.keyboard.press(kSpace);
+                const shot = await screenshot(page);
+                const {face} = await windowEdge(page, shot);
+                const ball = shot.box(await boxOf(page, 'ball'));
+                const middle = shot.at(Math.floor((ball.left + ball.right) / 2),
+                                       Math.floor((ball.top + ball.bottom) / 2));
+                assert.deepEqual(middle.slice(0, 3), kRed);
+                assert.ok(contrast(kRed, face) >= 3, `the ball on the window's face ${face}`);
+                const paddle = coloursIn(shot, shot.box(await boxOf(page, 'ban')), face);
+                assert.ok(paddle.contrast >= 3, `the paddle's ${paddle.far} on ${face}`);
+                for (const name of ['Label1', 'score']) {
+                    const text = coloursIn(shot, shot.box(await boxOf(page, name)));
+                    assert.ok(text.contrast >= 4.5, `${name}: ${text.far} on ${text.back}`);
+                }
+                await expectTheWindowsEdgeVisible(page, shot);
+            } finally {
+                await forcing.close();
+            }
+        });
+    }
+
+    it('draws the focus ring of every control that Tab reaches whole, at ratio 1 and 2',
+       async () => {
+           for (const ratio of [1, 2]) {
+               const {page} = await openPage(browser, {ratio});
+               assert.deepEqual(await expectFocusRingsWhole(page), ['restart'], `ratio ${ratio}`);
+               await page.close();
+           }
        });
 
     it('ends the untouched first game on its 131st step with a score of 0', async () => {
@@ -66,6 +111,7 @@ describe('Bindolay page', () => {
         assert.ok(await isHidden(page, 'ban'));
         assert.equal(await page.evaluate(() =>
             document.querySelector('dialog.message .title').textContent), 'Bindolay');
+        await expectTheBoxAnnounced(page, 'Bindolay', 'game over!');
         await page.close();
     });
 
@@ -173,18 +219,8 @@ describe('Bindolay page', () => {
            });
     }
 
-    // The focus taken away from the box by a key or a click on the window behind it, then
-    // a key that answers the box, pressed wherever the focus has gone.
-    const awayFromTheBox = [
-        ['Tab', (page) => page.keyboard.press('Tab'), 'Enter'],
-        ['Shift+Tab', async (page) => {
-            await page.keyboard.down('Shift');
-            await page.keyboard.press('Tab');
-            await page.keyboard.up('Shift');
-        }, kSpace],
-        ['a click on the window', (page) => clickAt(page, 10, 10), 'Escape'],
-        ['a click on the box', (page) => page.click('dialog.message p'), 'Enter'],
-    ];
+    // The focus taken away from the box, then a key that answers the box, pressed wherever
+    // the focus has gone.
     for (const [away, takeAway, answer] of awayFromTheBox) {
         it(`keeps the keyboard in the box after ${away}, and ${JSON.stringify(answer)} closes it`,
            async () => {
@@ -193,12 +229,12 @@ describe('Bindolay page', () => {
                const paddle = await leftOf(page, 'ban');
                await takeAway(page);
                assert.ok(await dialogOpen(page));
-               const focused = await page.evaluate(() => document.activeElement.outerHTML);
+               const focused = await focusedElement(page);
                await page.keyboard.press('d');
                assert.equal(await leftOf(page, 'ban'), paddle);
                await page.keyboard.press(answer);
                assert.equal(await dialogOpen(page), false);
-               assert.equal(focused, '<button type="button">OK</button>');
+               assert.equal(focused, kBoxOk);
                assert.equal(await shown(page, 'restart'), 'restart');
                assert.equal(await isHidden(page, 'restart'), false);
                await page.close();

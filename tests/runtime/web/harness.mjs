@@ -10,6 +10,8 @@ import {dirname, join} from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 import {parseArgs} from 'node:util';
 
+import {coloursIn, contrast, decodePng} from './pixels.mjs';
+
 // Twips per CSS pixel.
 export const kTwips = 15;
 const here = dirname(fileURLToPath(import.meta.url));
@@ -160,6 +162,15 @@ export async function expectControlsAtTheirPlaces(page, table, fit = 1) {
     }
 }
 
+// The elements stack as the window stacks its controls, front to back, whatever their
+// order in the page (the order a screen reader walks).
+export async function expectStackedAsTheWindow(page, table) {
+    const stacked = await page.evaluate(() => [...document.querySelectorAll('.control')]
+        .map((e) => [e.dataset.name, Number(getComputedStyle(e).zIndex)])
+        .sort((a, b) => b[1] - a[1]).map(([name]) => name));
+    assert.deepEqual(stacked, table.frontToBack);
+}
+
 // The window as the page draws it before its program has started: every control in
 // place, the focus where the program puts it, and input dropped until the program runs;
 // then, once it runs, the program has taken over those elements rather than adding its own.
@@ -199,12 +210,14 @@ function windowElements(page) {
                 box: [r.left - area.left, r.top - area.top, r.width, r.height].map(round),
                 text: e.tagName === 'INPUT' ? `${e.value} ${e.checked}` : e.textContent,
                 font: `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`,
-                colours: [style.color, style.backgroundColor, style.borderColor].join(' '),
+                colours: [style.color, style.backgroundColor, style.borderColor,
+                          style.forcedColorAdjust].join(' '),
                 border: `${style.borderStyle} ${style.borderWidth} ${style.borderRadius}`,
                 stacking: `${style.zIndex} ${style.transform}`,
                 shown: [e.hidden, style.visibility].join(' '),
                 picture: e.tagName === 'IMG' ? `${own('srcset')?.length} ${e.alt}` : null,
-                access: ['role', 'aria-label', 'aria-hidden', 'tabindex', 'readonly', 'type', 'name']
+                access: ['id', 'role', 'aria-label', 'aria-labelledby', 'aria-hidden', 'tabindex',
+                         'readonly', 'type', 'name']
                     .map((a) => `${a}=${own(a)}`).join(' '),
             };
         });
@@ -291,4 +304,202 @@ export const kSpace = ' ';
 export function outsideRequests(requests) {
     const self = pathToFileURL(options.page).href;
     return requests.filter((url) => url !== self && !/^(data|blob):/.test(url));
+}
+
+// A click on the page beside the window, in the middle of its widest margin.
+export async function clickBesideTheWindow(page) {
+    const [x, y] = await page.evaluate(() => {
+        const r = document.getElementById('window').getBoundingClientRect();
+        const margins = [[r.left, [r.left / 2, r.top + r.height / 2]],
+                         [innerWidth - r.right, [(r.right + innerWidth) / 2, r.top + r.height / 2]],
+                         [r.top, [r.left + r.width / 2, r.top / 2]],
+                         [innerHeight - r.bottom, [r.left + r.width / 2, (r.bottom + innerHeight) / 2]]];
+        const [width, point] = margins.sort((a, b) => b[0] - a[0])[0];
+        return width >= 2 ? point : [NaN, NaN];
+    });
+    assert.ok(Number.isFinite(x), 'the window leaves no page beside it');
+    await page.mouse.click(x, y);
+}
+
+async function shiftTab(page) {
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+}
+
+// The ways the player may take the focus from the box that is up, each with a key that
+// answers the box then, pressed wherever the focus went: [what, takeAway(page), key].
+export const awayFromTheBox = [
+    ['Tab', (page) => page.keyboard.press('Tab'), 'Enter'],
+    ['Shift+Tab', shiftTab, kSpace],
+    ['Tab twice', async (page) => {
+        await page.keyboard.press('Tab');
+        await page.keyboard.press('Tab');
+    }, 'Escape'],
+    ['a click on the window', (page) => clickAt(page, 10, 10), 'Escape'],
+    ['a click on the box', (page) => page.click('dialog.message p'), 'Enter'],
+    ['a click on the page beside the window', clickBesideTheWindow, kSpace],
+];
+
+// The element that has the focus, as HTML.
+export const focusedElement = (page) => page.evaluate(() => document.activeElement.outerHTML);
+export const kBoxOk = '<button type="button">OK</button>';
+
+// The controls that the browser's accessibility tree gives a role, and the name where one
+// is given, in the tree's order, by their names in the window: Chromium's tree through
+// DevTools, Firefox's through WebDriver BiDi (puppeteer's aria/ queries).
+export async function accessibleControls(page, role, name = '') {
+    const found = await page.$$(`aria/${name}[role="${role}"]`);
+    return Promise.all(found.map((e) => e.evaluate((element) =>
+        element.closest('[data-name]')?.dataset.name ?? element.outerHTML)));
+}
+
+// The box as assistive technology meets it: an alert dialog named by its title, with the
+// window behind it out of reach (no button but its OK); in Chromium's tree, also modal,
+// described by its text, and with the focus on its OK.
+export async function expectTheBoxAnnounced(page, title, text) {
+    const dialogs = await page.$$(`aria/${title}[role="alertdialog"]`);
+    assert.equal(dialogs.length, 1, `no alert dialog named ${title}`);
+    assert.deepEqual(await accessibleControls(page, 'button'), [kBoxOk]);
+    if (options.browser !== 'chromium')
+        return;
+    const tree = await page.accessibility.snapshot();
+    const dialog = tree.children.find((node) => node.role === 'alertdialog');
+    assert.deepEqual({name: dialog.name, description: dialog.description, modal: dialog.modal},
+                     {name: title, description: text, modal: true});
+    assert.deepEqual(dialog.children.filter((node) => node.focused).map((node) => node.name),
+                     ['OK']);
+}
+
+// The page as the browser draws it now: its pixels (pixels.mjs), and `box(b)`, a box of
+// CSS pixels from the client area's top-left corner (boxOf's) in device pixels of the shot.
+export async function screenshot(page) {
+    const shot = decodePng(await page.screenshot());
+    const [left, top, width] = await page.evaluate(() => {
+        const r = document.getElementById('window').getBoundingClientRect();
+        return [r.left, r.top, innerWidth];
+    });
+    const scale = shot.width / width;
+    shot.box = (b) => ({left: (left + b.left) * scale, top: (top + b.top) * scale,
+                        right: (left + b.left + b.width) * scale,
+                        bottom: (top + b.top + b.height) * scale});
+    return shot;
+}
+
+// The window's face, the colour most of the window shows; and on each side, at its
+// middle, the colour inside the window there, a device pixel in from its edge, and of the
+// device pixel that holds the edge and the two outside it (the window may stand between
+// two device pixels), the one of most contrast with that: its edge.
+export async function windowEdge(page, shot) {
+    const size = await page.evaluate(() => {
+        const r = document.getElementById('window').getBoundingClientRect();
+        return {left: 0, top: 0, width: r.width, height: r.height};
+    });
+    const b = shot.box(size);
+    const x = Math.floor((b.left + b.right) / 2), y = Math.floor((b.top + b.bottom) / 2);
+    const pixel = ([px, py]) => shot.at(px, py).slice(0, 3);
+    const side = (inside, outside) => {
+        const within = pixel(inside);
+        const edge = outside.map(pixel).reduce((best, c) =>
+            contrast(c, within) > contrast(best, within) ? c : best);
+        return {inside: within, edge};
+    };
+    // The device pixels that hold the edge and the two before it, from outside in.
+    const outward = (edge, step) => [0, 1, 2].map((i) => Math.floor(edge) - step * i);
+    const [left, right] = [outward(b.left, 1), outward(b.right, -1)];
+    const [top, bottom] = [outward(b.top, 1), outward(b.bottom, -1)];
+    return {
+        face: coloursIn(shot, b).back,
+        sides: [side([Math.ceil(b.left) + 1, y], left.map((px) => [px, y])),
+                side([Math.ceil(b.right) - 2, y], right.map((px) => [px, y])),
+                side([x, Math.ceil(b.top) + 1], top.map((py) => [x, py])),
+                side([x, Math.ceil(b.bottom) - 2], bottom.map((py) => [x, py]))],
+    };
+}
+
+// The window's edge stands out from the window on every side.
+export async function expectTheWindowsEdgeVisible(page, shot) {
+    for (const {inside, edge} of (await windowEdge(page, shot)).sides)
+        assert.ok(contrast(edge, inside) >= 3, `the window's edge ${edge} beside ${inside}`);
+}
+
+// The name of the control whose element has the focus.
+export const focusedControl = (page) => page.evaluate(() =>
+    document.activeElement.closest('[data-name]')?.dataset.name ?? null);
+
+// Tabs through the window's controls, once round, and holds each one's focus ring as drawn
+// whole on the page: the device pixels that change as the focus leaves its element all lie
+// inside the element's box, on each of its four sides (within 6 CSS pixels of it: a
+// button's ring is the desktop's, 5 pixels in). A ring drawn around the score box lost its
+// top to the client area, which clips, and a ring around an option button's mark lost its
+// left to the button. Returns the controls in the order Tab reached them.
+export async function expectFocusRingsWhole(page) {
+    const reached = [];
+    for (;;) {
+        await page.keyboard.press('Tab');
+        const name = await focusedControl(page);
+        if (reached.includes(name))
+            return reached;
+        reached.push(name);
+        const ringed = await screenshot(page);
+        await page.evaluate(() => document.activeElement.blur());
+        const plain = await screenshot(page);
+        const box = ringed.box(await boxOf(page, name));
+        const reach = 6 * ringed.width / await page.evaluate(() => innerWidth);
+        const changed = {left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity};
+        const sides = {left: false, top: false, right: false, bottom: false};
+        for (let y = 0; y < ringed.height; ++y) {
+            for (let x = 0; x < ringed.width; ++x) {
+                if (String(ringed.at(x, y)) === String(plain.at(x, y)))
+                    continue;
+                changed.left = Math.min(changed.left, x);
+                changed.top = Math.min(changed.top, y);
+                changed.right = Math.max(changed.right, x + 1);
+                changed.bottom = Math.max(changed.bottom, y + 1);
+                sides.left ||= x < box.left + reach;
+                sides.right ||= x + 1 > box.right - reach;
+                sides.top ||= y < box.top + reach;
+                sides.bottom ||= y + 1 > box.bottom - reach;
+            }
+        }
+        const inside = changed.left >= Math.floor(box.left) && changed.top >= Math.floor(box.top) &&
+            changed.right <= Math.ceil(box.right) && changed.bottom <= Math.ceil(box.bottom);
+        const where = `${name}: the ring ${JSON.stringify(changed)}, the box ${JSON.stringify(box)}`;
+        assert.ok(inside, where);
+        assert.deepEqual(sides, {left: true, top: true, right: true, bottom: true}, where);
+    }
+}
+
+// The palettes the tests have a browser force on the page, as Windows' high contrast or
+// the browser's own colour setting does: Firefox's own colours always
+// (browser.display.document_color_use), light or dark by its page colours, set as it
+// starts; Chromium's emulated forced-colors, light or dark by the colour scheme, set on
+// the page.
+const kForcedPrefs = {
+    light: {'browser.display.document_color_use': 2},
+    dark: {'browser.display.document_color_use': 2, 'browser.display.background_color': '#000000',
+           'browser.display.foreground_color': '#ffffff'},
+};
+export const kForcedPalettes = Object.keys(kForcedPrefs);
+
+// A browser of the command line that forces the palette on the pages openForced opens.
+export async function launchForced(palette) {
+    if (options.browser !== 'firefox')
+        return launch();
+    const puppeteer = await loadPuppeteer();
+    return puppeteer.launch({browser: 'firefox', executablePath: executables.firefox,
+                             headless: true, extraPrefsFirefox: kForcedPrefs[palette]});
+}
+
+// The page (openPage) with the palette forced on it, in a browser of launchForced.
+export async function openForced(browser, palette) {
+    const opened = await openPage(browser);
+    if (options.browser === 'chromium') {
+        await (await opened.page.createCDPSession()).send('Emulation.setEmulatedMedia', {
+            features: [{name: 'forced-colors', value: 'active'},
+                       {name: 'prefers-color-scheme', value: palette}]});
+    }
+    assert.ok(await opened.page.evaluate(() => matchMedia('(forced-colors: active)').matches),
+              'the browser forces no palette');
+    return opened;
 }

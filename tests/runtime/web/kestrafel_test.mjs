@@ -3,10 +3,13 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 
-import {boxOf, clickAt, clickOn, dialogOpen, dialogText, expectControlsAtTheirPlaces,
-        expectReplayAsTheProgramDraws, expectWindowBeforeTheProgram, isHidden, jump, kScreens,
-        kTwips, launch, openPage, options, outsideRequests, shown, tapAt, tapOn, tick,
-        viewportOf, windowRect, windowTable} from './harness.mjs';
+import {accessibleControls, awayFromTheBox, boxOf, clickAt, clickOn, dialogOpen, dialogText,
+        expectControlsAtTheirPlaces, expectFocusRingsWhole, expectReplayAsTheProgramDraws,
+        expectStackedAsTheWindow, expectTheBoxAnnounced, expectTheWindowsEdgeVisible,
+        expectWindowBeforeTheProgram, focusedElement, isHidden, jump, kBoxOk, kForcedPalettes,
+        kScreens, kTwips, launch, launchForced, openForced, openPage, options, outsideRequests,
+        screenshot, shown, tapAt, tapOn, tick, viewportOf, windowRect, windowTable} from './harness.mjs';
+import {coloursIn, contrast} from './pixels.mjs';
 
 let browser, touchBrowser;
 before(async () => {
@@ -91,7 +94,8 @@ describe('Kestrafel page', () => {
     it('draws from the recording of its opening the window that the program draws',
        () => expectReplayAsTheProgramDraws(browser));
 
-    it('places every control at its designed place and size, and hides the hidden ones',
+    it('places every control at its designed place and size, stacks them as the window does, '
+       + 'and hides the hidden ones',
        async () => {
            const {page} = await openPage(browser);
            const table = windowTable('kestrafel');
@@ -101,6 +105,7 @@ describe('Kestrafel page', () => {
            });
            assert.deepEqual(area, [table.width / kTwips, table.height / kTwips]);
            await expectControlsAtTheirPlaces(page, table);
+           await expectStackedAsTheWindow(page, table);
            assert.equal(await page.title(), 'Kestrafel by WORBLANDEX');
            // The program icon, carried in the page, is its favicon, from the frame after
            // the window's first.
@@ -153,6 +158,15 @@ describe('Kestrafel page', () => {
             await page.close();
         }
     });
+
+    it('draws the focus ring of every control that Tab reaches whole, at ratio 1 and 2',
+       async () => {
+           for (const ratio of [1, 2]) {
+               const {page} = await openPage(browser, {ratio});
+               assert.deepEqual(await expectFocusRingsWhole(page), ['TimeBox', 'normal', 'xianshicishu'], `ratio ${ratio}`);
+               await page.close();
+           }
+       });
 
     it('moves the focus with Tab as the window orders it, and the page follows', async () => {
         const {page} = await openPage(browser);
@@ -215,6 +229,35 @@ describe('Kestrafel page', () => {
         await page.close();
     });
 
+    // Windows' high contrast, or the browser's own colours: the king's red banner kept red,
+    // backed by the palette where the lawn would leave it no contrast.
+    for (const palette of kForcedPalettes) {
+        it(`keeps the king's banner pure red and every label and the window's edge in sight, `
+           + `under a forced ${palette} palette`, async () => {
+            const forcing = await launchForced(palette);
+            try {
+                const {page} = await openForced(forcing, palette);
+                await startGame(page);
+                await tickUntilShown(page, 'dishuking', 800);
+                const shot = await screenshot(page);
+                await expectTheWindowsEdgeVisible(page, shot);
+                for (const name of ['Label3', 'showkinghp']) {
+                    const banner = coloursIn(shot, shot.box(await boxOf(page, name)));
+                    assert.ok(banner.colours.some((c) => String(c) === '255,0,0'),
+                              `${name} has no pure red`);
+                    assert.ok(contrast([255, 0, 0], banner.back) >= 3,
+                              `${name}: red on ${banner.back}`);
+                }
+                for (const name of ['Label1', 'Label2']) {
+                    const text = coloursIn(shot, shot.box(await boxOf(page, name)));
+                    assert.ok(text.contrast >= 4.5, `${name}: ${text.far} on ${text.back}`);
+                }
+            } finally {
+                await forcing.close();
+            }
+        });
+    }
+
     it('counts 60 s down to the box, holds everything while it is up, then offers restart',
        async () => {
            const {page} = await openPage(browser);
@@ -230,6 +273,7 @@ describe('Kestrafel page', () => {
            assert.equal(await dialogText(page), '游戏结束！');
            assert.equal(await page.evaluate(() =>
                document.querySelector('dialog.message .title').textContent), 'Kestrafel');
+           await expectTheBoxAnnounced(page, 'Kestrafel', '游戏结束！');
            // Nothing reaches the game while the box is up.
            const score = await shown(page, 'xianshicishu');
            await clickAt(page, 10, 410);
@@ -246,6 +290,34 @@ describe('Kestrafel page', () => {
            assert.equal(await shown(page, 'TimeBox'), '0');
            await page.close();
        });
+
+    // The focus taken away from the game-over box, then a key that answers the box, pressed
+    // wherever the focus has gone.
+    for (const [away, takeAway, answer] of awayFromTheBox) {
+        it(`keeps the keyboard in the box after ${away}, and ${JSON.stringify(answer)} closes it`,
+           async () => {
+               const {page} = await openPage(browser);
+               await startGame(page);
+               await tick(page, 60000);
+               assert.ok(await dialogOpen(page));
+               const score = await shown(page, 'xianshicishu');
+               await takeAway(page);
+               assert.ok(await dialogOpen(page));
+               const focused = await focusedElement(page);
+               // Neither a press nor a key reaches the window behind the box.
+               await clickOn(page, 'hard');
+               await page.keyboard.press('ArrowDown');
+               await page.keyboard.press(answer);
+               assert.equal(await dialogOpen(page), false);
+               assert.equal(focused, kBoxOk);
+               assert.equal(await shown(page, 'start'), 'restart');
+               assert.equal(await isHidden(page, 'start'), false);
+               assert.equal(await shown(page, 'xianshicishu'), score);
+               assert.ok(await page.evaluate(() =>
+                   document.querySelector('[data-name="normal"] input').checked));
+               await page.close();
+           });
+    }
 
     it('skips the ticks that a late timer missed instead of catching up', async () => {
         const {page} = await openPage(browser);
@@ -327,10 +399,21 @@ describe('Kestrafel page', () => {
         await page.close();
     });
 
-    it('gives every shown control its role, name and state for assistive technology, and '
-       + 'none to the hidden ones', async (t) => {
+    it('names each text box by the label before it, and gives the controls in the order of '
+       + 'the screen', async () => {
+        const {page} = await openPage(browser);
+        assert.deepEqual(await accessibleControls(page, 'textbox', 'Score：'), ['xianshicishu']);
+        assert.deepEqual(await accessibleControls(page, 'textbox', 'Time：'), ['TimeBox']);
+        assert.deepEqual(await accessibleControls(page, 'textbox'), ['xianshicishu', 'TimeBox']);
+        assert.deepEqual(await accessibleControls(page, 'radio'),
+                         ['easy', 'normal', 'hard', 'lunatic']);
+        await page.close();
+    });
+
+    it('gives every shown control its role, name and state for assistive technology, in the '
+       + 'order of the screen, and none to the hidden ones', async (t) => {
         if (options.browser !== 'chromium')
-            return t.skip('the accessibility tree is read through Chromium\'s DevTools protocol');
+            return t.skip('the whole accessibility tree is read through Chromium\'s DevTools protocol');
         const {page} = await openPage(browser);
         const nodes = [];
         const walk = (node) => {
@@ -341,15 +424,17 @@ describe('Kestrafel page', () => {
         const find = (role, name) => nodes.find((n) => n.role === role && n.name === name);
         for (const level of ['easy', 'normal', 'hard', 'lunatic'])
             assert.equal(find('radio', level)?.checked, level === 'normal', level);
-        assert.ok(find('button', 'Start'));
-        assert.ok(find('image', 'lawn'));
-        assert.deepEqual(nodes.filter((n) => n.role === 'textbox').map((n) => n.value),
-                         ['3', '0']);
-        assert.ok(nodes.some((n) => n.name === 'Score：'));
-        // The mole, the king and the banner are hidden until a game brings them.
-        assert.equal(find('image', 'mole'), undefined);
-        assert.equal(find('image', 'mole king'), undefined);
-        assert.ok(!nodes.some((n) => n.name?.startsWith('地鼠王')));
+        assert.deepEqual(nodes.filter((n) => n.role === 'textbox').map((n) => [n.name, n.value]),
+                         [['Score：', '0'], ['Time：', '3']]);
+        // What a reader walks through in the window, top to bottom, then left to right; the
+        // mole, the king and the banner are hidden until a game brings them.
+        const group = nodes.find((n) => n.role === 'group');
+        assert.equal(group.name, 'Kestrafel by WORBLANDEX');
+        assert.deepEqual(group.children.map((n) => `${n.role} ${n.name}`), [
+            'image lawn', 'StaticText Score：', 'textbox Score：', 'StaticText Time：',
+            'textbox Time：', 'button Start', 'radio easy', 'StaticText easy', 'radio normal',
+            'StaticText normal', 'radio hard', 'StaticText hard', 'radio lunatic',
+            'StaticText lunatic']);
         await page.close();
     });
 });

@@ -1,11 +1,13 @@
 // A smoke test of both pages in WebKit (Safari's engine), as WebKitGTK's MiniBrowser
 // under WebKitWebDriver, over plain W3C WebDriver calls, with the real clock: each page
-// loads with no request and its controls at their places, Kestrafel's Start begins a
-// game, and Bindolay's untouched first game ends with its box.
+// loads with no request and its controls at their places, Kestrafel's text boxes are named
+// by their labels and its Start begins a game, and Bindolay's untouched first game ends
+// with its box, whose title stands out from its bar.
 //   node webkit_smoke.mjs --page kestrafel.html --page2 bindolay.html --table window_table.js
 //       [--shots DIR]
 // Runs in an X display (DISPLAY); fails, saying what is missing, without WebKit. With
-// --shots, each page's opening screen is saved there as webkit-PROGRAM.png.
+// --shots, each page's opening screen is saved there as webkit-PROGRAM.png, and Bindolay's
+// box as webkit-bindolay-box.png.
 import assert from 'node:assert/strict';
 import {execFileSync, spawn} from 'node:child_process';
 import {once} from 'node:events';
@@ -15,6 +17,8 @@ import {createServer} from 'node:net';
 import {after, before, describe, it} from 'node:test';
 import {pathToFileURL} from 'node:url';
 import {parseArgs} from 'node:util';
+
+import {coloursIn, decodePng} from './pixels.mjs';
 
 const {values: options} = parseArgs({
     options: {page: {type: 'string'}, page2: {type: 'string'}, table: {type: 'string'},
@@ -100,6 +104,34 @@ async function pressKey(key) {
     }]});
 }
 
+// The screen as WebKit draws it, saved in the shots' folder as webkit-NAME.png with --shots.
+async function screenshot(name) {
+    const png = await call('GET', `/session/${session}/screenshot`);
+    if (options.shots)
+        writeFileSync(join(options.shots, `webkit-${name}.png`), Buffer.from(png, 'base64'));
+    return decodePng(png);
+}
+
+// The colours drawn in each element's box on the screen now (pixels.mjs: coloursIn).
+async function coloursDrawnIn(selectors, shotName) {
+    const boxes = await run(`return arguments[0].map((s) => {
+        const r = document.querySelector(s).getBoundingClientRect();
+        return {left: r.left, top: r.top, right: r.right, bottom: r.bottom};
+    });`, selectors);
+    const width = await run('return innerWidth;');
+    const shot = await screenshot(shotName);
+    const scale = shot.width / width;
+    return boxes.map((b) => coloursIn(shot, {left: b.left * scale, top: b.top * scale,
+                                             right: b.right * scale, bottom: b.bottom * scale}));
+}
+
+// The accessible name WebKit computes for the element.
+async function computedLabel(selector) {
+    const element = await call('POST', `/session/${session}/element`,
+                               {using: 'css selector', value: selector});
+    return call('GET', `/session/${session}/element/${Object.values(element)[0]}/computedlabel`);
+}
+
 // The designed controls against the elements, and no resource fetched from anywhere.
 async function checkPlacesAndRequests(program) {
     const table = JSON.parse(execFileSync(process.execPath, [options.table],
@@ -167,9 +199,12 @@ after(async () => {
 });
 
 describe('Pages in WebKit', () => {
-    it('Kestrafel: loads with no request, controls in place, Start begins a game', async () => {
+    it('Kestrafel: loads with no request, controls in place, the text boxes named by their '
+       + 'labels, Start begins a game', async () => {
         await open(options.page);
         await checkPlacesAndRequests('kestrafel');
+        for (const [box, label] of [['xianshicishu', 'Score：'], ['TimeBox', 'Time：']])
+            assert.equal(await computedLabel(`[data-name="${box}"]`), label, box);
         await clickOn('start');
         await waitFor(`return document.querySelector('[data-name="start"]').hidden &&
             document.querySelector('[data-name="TimeBox"]').value !== '3';`);
@@ -185,5 +220,16 @@ describe('Pages in WebKit', () => {
                .textContent;`), 'game over!');
            assert.equal(await run(`return document.querySelector('[data-name="score"]')
                .textContent;`), '0');
+           // The box's title stands out from its bar, as drawn on the screen: WebKit drew
+           // the deprecated caption colours black on black. Read once the box's text is
+           // on the screen: the snapshot lags behind the page.
+           const deadline = Date.now() + kPatience;
+           let title, text;
+           do {
+               [title, text] = await coloursDrawnIn(['dialog.message .title', 'dialog.message p'],
+                                                    'bindolay-box');
+           } while (text.contrast < 3 && Date.now() < deadline);
+           assert.ok(text.contrast >= 3, 'the box never showed its text');
+           assert.ok(title.contrast >= 4.5, `the title ${title.far} on its bar ${title.back}`);
        });
 });

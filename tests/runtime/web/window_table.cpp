@@ -1,11 +1,13 @@
 // Prints the designed controls of both games' windows as JSON, for the page tests to
 // check the elements of each page against: {"kestrafel": {"width": ..., "controls":
-// [{"name", "kind", "left", "top", "width", "height", "visible"}, ...]}, "bindolay": ...}.
+// [{"name", "kind", "left", "top", "width", "height", "visible"}, ...], "frontToBack":
+// [names, as the window stacks its controls]}, "bindolay": ...}.
 #include <cstdio>
 #include <string_view>
 
 #include "ballgame/ball_window.h"
 #include "molegame/mole_window.h"
+#include "runtime/core/window.h"
 
 namespace {
 
@@ -21,6 +23,14 @@ void PrintWindow(std::string_view program, const rt::WindowSpec& window, bool la
             "\"height\": %g, \"visible\": %s}",
             separator, static_cast<int>(c.name.size()), c.name.data(), static_cast<int>(c.kind),
             c.left, c.top, c.width, c.height, c.visible ? "true" : "false");
+        separator = ", ";
+    }
+    std::printf("], \"frontToBack\": [");
+    const rt::Window shown(window);
+    separator = "";
+    for (const int id : shown.FrontToBack()) {
+        const std::string_view name = shown.control(id).name();
+        std::printf("%s\"%.*s\"", separator, static_cast<int>(name.size()), name.data());
         separator = ", ";
     }
     std::printf("]}%s", last ? "" : ", ");

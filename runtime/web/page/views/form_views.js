@@ -1,16 +1,19 @@
 // The HTML elements of the window's controls, one of its kind for each. Places and sizes
 // come in CSS pixels from the client area's top-left corner, already on the device pixel
 // grid (runtime/web/units.h), and only for a control that changed (ChangedControls): each
-// update is written as it comes. The stacking follows the window's rule (controls that are
-// windows of their own in front of labels and shapes, the one created first in front
-// within each). The elements only show: every press, key and click goes to the program,
-// which decides, and the elements follow its controls.
+// update is written as it comes. The elements come in the order a screen reader walks
+// them, top to bottom, then left to right, and each is stacked by the z-index the program
+// gives it from the window's rule, whatever that order. A text box is named by the label
+// the program names (aria-labelledby). The elements only show: every press, key and click
+// goes to the program, which decides, and the elements follow its controls.
 'use strict';
 
 var GameViews = (() => {
     const Kind = GameConstants.controlKind;
     const kCircle = GameConstants.shapeKind.Circle;
     const px = (pixels) => `${pixels}px`;
+    // The element id of a control, by its id in the window.
+    const elementId = (id) => `control-${id}`;
 
     // An element in the control's own colours, its back and its fore.
     function painted(element, spec) {
@@ -43,13 +46,17 @@ var GameViews = (() => {
                 input.readOnly = true;
                 input.tabIndex = -1;
                 input.spellcheck = false;
+                if (spec.namingLabel !== undefined)
+                    input.setAttribute('aria-labelledby', elementId(spec.namingLabel));
                 return painted(input, spec);
             }
             case Kind.Label: {
+                // A transparent label shows the window around its letters (page.css).
                 const div = document.createElement('div');
-                div.className = 'label';
+                div.className = spec.transparent ? 'label transparent' : 'label';
                 div.style.color = spec.fore;
-                div.style.background = spec.transparent ? 'transparent' : spec.back;
+                if (!spec.transparent)
+                    div.style.background = spec.back;
                 return div;
             }
             case Kind.PictureBox: {
@@ -97,15 +104,17 @@ var GameViews = (() => {
         constructor(client) {
             this.client = client;
             this.controls = new Map();  // id -> {spec, element, focusTarget, caption}
-            this.order = 0;
         }
 
         addControl(spec) {
             const element = makeElement(spec);
+            element.id = elementId(spec.id);
             element.dataset.name = spec.name;
             element.classList.add('control');
-            // Windows lie in front of labels and shapes; within each, earlier in front.
-            element.style.zIndex = String((spec.windowed ? 2000 : 1000) - this.order++);
+            element.style.zIndex = String(spec.zIndex);
+            // Kept where the browser forces the player's palette (page.css).
+            if (spec.ownColours)
+                element.classList.add('own-colours');
             if (spec.fontPoints > 0) {
                 element.classList.add('song');
                 element.style.fontSize = `${spec.fontPoints}pt`;
