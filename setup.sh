@@ -26,7 +26,7 @@ packages=(
 # What only the tests of the other hosts need: the web pages' build and browsers, the
 # Windows build with its installer (NSIS) and Wine.
 test_packages=(
-    emscripten googletest nodejs chromium firefox-esr webkit2gtk-driver
+    emscripten zopfli googletest nodejs chromium firefox-esr webkit2gtk-driver
     g++-mingw-w64-x86-64 wine wine64 nsis
 )
 # Debian's npm, unless the node in use brings its own (a nodejs package from elsewhere

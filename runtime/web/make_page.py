@@ -14,11 +14,11 @@ The sizes of the parts are written beside the page (NAME.sizes.json) for the ben
 
 import argparse
 import base64
-import gzip
 import hashlib
 import json
 import pathlib
 import re
+import subprocess
 
 
 def data_uri(path, media_type):
@@ -63,6 +63,8 @@ def main():
                         help="the scripts that load the program, before the glue")
     parser.add_argument("--glue", type=pathlib.Path, required=True)
     parser.add_argument("--wasm", type=pathlib.Path, required=True)
+    parser.add_argument("--zopfli", required=True,
+                        help="the zopfli program, which gzips the WebAssembly")
     parser.add_argument("--opening", type=pathlib.Path, required=True,
                         help="how the program draws its window as it opens (JSON)")
     parser.add_argument("--pictures", type=pathlib.Path, nargs="*", default=[],
@@ -85,7 +87,9 @@ def main():
     # The WebAssembly rides gzipped in a data block that no engine runs or compiles as
     # script, so the script parser never scans it, after the script that draws the window:
     # the program's script (program.js, then the glue) compiles it from there.
-    wasm = gzip.compress(args.wasm.read_bytes(), compresslevel=9, mtime=0)
+    # zopfli's gzip is 5 % smaller than zlib's best, and the same bytes every time.
+    wasm = subprocess.run([args.zopfli, "-c", "--i15", str(args.wasm)], check=True,
+                          stdout=subprocess.PIPE).stdout
     wasm_block = ('<script type="application/octet-stream" id="program-wasm">'
                   + base64.b64encode(wasm).decode() + "</script>")
     # How the program draws its window as it opens, which the page replays at once; as
