@@ -23,10 +23,11 @@ packages=(
     stress-ng
 )
 # What only the tests of the other hosts need: the web pages' build and browsers, the
-# Windows build and Wine.
+# Windows build and Wine; and diffoscope, which shows where two releases differ.
 test_packages=(
     emscripten googletest nodejs chromium firefox-esr webkit2gtk-driver
     g++-mingw-w64-x86-64 wine wine64
+    diffoscope-minimal
 )
 # Debian's npm, unless the node in use brings its own (a nodejs package from elsewhere
 # holds npm and conflicts with Debian's).
