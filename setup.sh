@@ -28,7 +28,7 @@ packages=(
 # Windows build and Wine; and diffoscope, which shows where two releases differ.
 test_packages=(
     emscripten googletest nodejs chromium firefox-esr webkit2gtk-driver
-    g++-mingw-w64-x86-64 wine wine64
+    g++-mingw-w64-x86-64 wine wine64 nsis
     diffoscope-minimal
 )
 # Debian's npm, unless the node in use brings its own (a nodejs package from elsewhere

@@ -1,6 +1,8 @@
 # What every program carries inside itself, whatever its host: the program icon in each
 # of its sizes, and a game's pictures, each at 1x and at 2x (NAME.jpg and NAME@2x.jpg).
 # A host's add_game_program() embeds them in its own way.
+# GAME_ICON_SIZES are the sizes of the PNGs; the Windows icon (GAME_ICON_ICO) holds 16, 20,
+# 24, 32, 40, 48, 64 and 256 pixels, all drawn by tools/picturegen.
 set(GAME_ICON_SIZES 16 32 48 64 128 256)
 set(GAME_ICON_ICO ${PROJECT_SOURCE_DIR}/desktop/icons/app.ico)
 

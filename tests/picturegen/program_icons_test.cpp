@@ -4,25 +4,36 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <vector>
 
 namespace {
 
-TEST(ProgramIconsTest, EveryIconDecodesAtItsSize) {
-    const std::pair<QString, int> icons[] = {
-        {QStringLiteral(":/app.ico"), 32},        {QStringLiteral(":/icons/16.png"), 16},
-        {QStringLiteral(":/icons/32.png"), 32},   {QStringLiteral(":/icons/48.png"), 48},
-        {QStringLiteral(":/icons/64.png"), 64},   {QStringLiteral(":/icons/128.png"), 128},
-        {QStringLiteral(":/icons/256.png"), 256},
-    };
-    for (const auto& [path, size] : icons) {
-        SCOPED_TRACE(path.toStdString());
-        QImageReader reader(path);
-        const QImage image = reader.read();
-        ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
-        EXPECT_EQ(image.size(), QSize(size, size));
-        // Drawn on a transparent background.
-        EXPECT_TRUE(image.hasAlphaChannel());
-        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+// Drawn on a transparent background.
+void ExpectIcon(QImageReader& reader, int size) {
+    const QImage image = reader.read();
+    ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(image.size(), QSize(size, size));
+    EXPECT_TRUE(image.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+}
+
+TEST(ProgramIconsTest, EveryPngDecodesAtItsSize) {
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        QImageReader reader(QStringLiteral(":/icons/%1.png").arg(size));
+        ExpectIcon(reader, size);
+    }
+}
+
+// Windows' small and large icons at 100 % to 200 %, and Explorer's largest views.
+TEST(ProgramIconsTest, IcoHoldsEveryWindowsSize) {
+    const std::vector<int> sizes = {16, 20, 24, 32, 40, 48, 64, 256};
+    QImageReader reader(QStringLiteral(":/app.ico"));
+    ASSERT_EQ(reader.imageCount(), int(sizes.size()));
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        SCOPED_TRACE(sizes[i]);
+        ASSERT_TRUE(reader.jumpToImage(int(i)));
+        ExpectIcon(reader, sizes[i]);
     }
 }
 

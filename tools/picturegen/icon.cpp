@@ -11,12 +11,12 @@
 
 namespace picturegen {
 
-// Corners sit on pixel centres so the outline stays sharp. Small sizes and
-// the palette variant are drawn without antialiasing.
-QImage MakeIcon(int size, bool palette) {
+// Corners sit on pixel centres so the outline stays sharp. Sizes up to 32 are drawn
+// without antialiasing.
+QImage MakeIcon(int size) {
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
-    const bool aliased = palette || size <= 32;
+    const bool aliased = size <= 32;
     const int line = std::max(1, int(std::lround(size / 42.0)));
 
     // Corners in fractions of the icon size: the right edge is shorter
@@ -55,36 +55,27 @@ QImage MakeIcon(int size, bool palette) {
 
     // Shadow, down and to the right.
     const double shadow_shift = std::max(1.0, std::round(size * 0.055));
-    if (palette) {
-        p.setBrush(QColor(64, 64, 64));
-        p.drawPolygon(quad(shadow_shift));
-    } else {
-        QImage shadow(img.size(), QImage::Format_ARGB32_Premultiplied);
-        shadow.fill(Qt::transparent);
-        QPainter sp(&shadow);
-        sp.setRenderHint(QPainter::Antialiasing, !aliased);
-        sp.setPen(Qt::NoPen);
-        sp.setBrush(QColor(0, 0, 0, 110));
-        sp.drawPolygon(quad(shadow_shift));
-        sp.end();
-        const int radius = size / 40;
-        p.drawImage(0, 0, radius > 0 ? BoxBlur(shadow, radius, 2) : shadow);
-    }
+    QImage shadow(img.size(), QImage::Format_ARGB32_Premultiplied);
+    shadow.fill(Qt::transparent);
+    QPainter sp(&shadow);
+    sp.setRenderHint(QPainter::Antialiasing, !aliased);
+    sp.setPen(Qt::NoPen);
+    sp.setBrush(QColor(0, 0, 0, 110));
+    sp.drawPolygon(quad(shadow_shift));
+    sp.end();
+    const int radius = size / 40;
+    p.drawImage(0, 0, radius > 0 ? BoxBlur(shadow, radius, 2) : shadow);
 
     p.setBrush(Qt::white);
     p.drawPolygon(quad(0));
     const QPolygonF title = QPolygonF() << c[0] << c[1] << title_right << title_left;
-    if (palette) {
-        p.setBrush(title_blue);
-    } else {
-        QLinearGradient g((c[0] + c[1]) / 2, (title_left + title_right) / 2);
-        g.setColorAt(0.0, title_blue.lighter(118));
-        g.setColorAt(1.0, title_blue);
-        p.setBrush(g);
-    }
+    QLinearGradient g((c[0] + c[1]) / 2, (title_left + title_right) / 2);
+    g.setColorAt(0.0, title_blue.lighter(118));
+    g.setColorAt(1.0, title_blue);
+    p.setBrush(g);
     p.drawPolygon(title);
 
-    QPen pen(palette ? outline : title_blue.darker(150), line);
+    QPen pen(title_blue.darker(150), line);
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
     p.drawLine(title_left, title_right);

@@ -1,5 +1,6 @@
 #include "image_file.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -21,6 +22,14 @@ bool WriteImage(const QImage& image, const QString& path, const char* format, in
     }
     std::printf("wrote %s (%lld bytes)\n", qPrintable(path), QFileInfo(path).size());
     return true;
+}
+
+QByteArray EncodePng(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(image);
+    return bytes;
 }
 
 }  // namespace picturegen

@@ -1,6 +1,7 @@
 // Writing a picture to disk, creating its folder, with a line on the console.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -12,5 +13,8 @@ namespace picturegen {
 // failed.
 bool WriteImage(const QImage& image, const QString& path, const char* format, int quality,
                 bool optimize = false);
+
+// The bytes of `image` as WriteImage(image, path, "png", -1) writes them.
+QByteArray EncodePng(const QImage& image);
 
 }  // namespace picturegen

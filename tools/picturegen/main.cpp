@@ -12,8 +12,14 @@
 //                               part that the window shows, the 2x one at a lower quality
 //                               (its pixels are half the size), with optimised Huffman
 //                               tables, since the page carries both in its one file
-//   desktop/icons/app.ico       32x32 16 colours, 32x32 monochrome, 16x16 16 colours
+//   desktop/icons/app.ico       the Windows icon: 16, 20, 24, 32, 40, 48, 64 and 256 pixels
+//                               (100 % to 200 % of the small and the large icon, and
+//                               Explorer's largest views), 32-bit colour with alpha, the
+//                               256 one as a PNG
 //   desktop/icons/hicolor/<N>x<N>/apps/app.png   N = 16, 32, 48, 64, 128, 256
+//
+// Every icon is drawn at its own size by MakeIcon, so the .ico and the PNGs of a size
+// hold the same pixels.
 //
 // Usage:
 //   cmake --build build --target picturegen && build/tools/picturegen/picturegen .
@@ -30,7 +36,6 @@
 
 #include "ico_writer.h"
 #include "icon.h"
-#include "icon_bitmap.h"
 #include "image_file.h"
 #include "lawn.h"
 #include "mole_pictures.h"
@@ -75,16 +80,14 @@ int main(int argc, char** argv) {
         ok &= WriteImage(seen, root.filePath(file), "jpeg", quality, /*optimize=*/true);
     }
 
-    const std::vector<IconBitmap> ico_images = {
-        ToVga(MakeIcon(32, true)),
-        ToMonochrome(MakeIcon(32, true)),
-        ToVga(MakeIcon(16, true)),
-    };
+    std::vector<QImage> ico_images;
+    for (const int size : {16, 20, 24, 32, 40, 48, 64, 256})
+        ico_images.push_back(MakeIcon(size));
     ok &= WriteIco(root.filePath("desktop/icons/app.ico"), ico_images);
 
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         const QString file = QStringLiteral("desktop/icons/hicolor/%1x%1/apps/app.png").arg(size);
-        ok &= WriteImage(MakeIcon(size, false), root.filePath(file), "png", -1);
+        ok &= WriteImage(MakeIcon(size), root.filePath(file), "png", -1);
     }
     return ok ? 0 : 1;
 }
