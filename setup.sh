@@ -25,7 +25,8 @@ packages=(
     stress-ng
 )
 # What only the tests of the other hosts need: the web pages' build and browsers, the
-# Windows build and Wine; and diffoscope, which shows where two releases differ.
+# Windows build with its installer (NSIS) and Wine; and diffoscope, which shows where two
+# releases differ.
 test_packages=(
     emscripten googletest nodejs chromium firefox-esr webkit2gtk-driver
     g++-mingw-w64-x86-64 wine wine64 nsis

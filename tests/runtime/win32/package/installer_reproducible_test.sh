@@ -3,10 +3,10 @@
 # folder, and checks that it has the same bytes as the one the build wrote: makensis
 # stores no file time, no build time and no path of the build.
 #
-#   installer_reproducible_test.sh BUILT MAKENSIS MAKE_INSTALLER SCRIPT VERSION ICON FILE...
+#   installer_reproducible_test.sh BUILT CMAKE MAKENSIS MAKE_INSTALLER SCRIPT VERSION ICON FILE...
 set -euo pipefail
-built=$1 makensis=$2 make_installer=$3 script=$4 version=$5 icon=$6
-shift 6
+built=$1 cmake=$2 makensis=$3 make_installer=$4 script=$5 version=$6 icon=$7
+shift 7
 work=$(mktemp -d -t installer-again.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/inputs"
@@ -19,7 +19,7 @@ for file in "$@"; do
 done
 # The same name, in a folder of its own.
 again=$work/output/$(basename "$built")
-cmake "-DMAKENSIS=$makensis" "-DOUTPUT=$again" "-DVERSION=$version" \
+"$cmake" "-DMAKENSIS=$makensis" "-DOUTPUT=$again" "-DVERSION=$version" \
     "-DICON=$work/inputs/$(basename "$icon")" "-DSCRIPT=$work/inputs/$(basename "$script")" \
     "-DFILES=$(IFS='|'; echo "${files[*]}")" -P "$make_installer"
 cmp "$built" "$again"

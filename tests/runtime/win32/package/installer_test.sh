@@ -111,14 +111,10 @@ check_files() {
 }
 
 # What the prefix holds that an install could change: every file and folder of drive C,
-# and every key and value under the user's Software key. Wine's own temporary copy of
-# the system's parameters, which its desktop process writes and removes as it comes and
-# goes, is left out.
+# and every key and value under the user's Software key.
 snapshot() {
     (cd "$WINEPREFIX/drive_c" && find . | LC_ALL=C sort) >"$1.files"
-    wine reg query 'HKCU\Software' /s 2>/dev/null | tr -d '\r' |
-        awk '/^HKEY_/ { skip = index($0, "\\Software\\Wine\\Temporary System Parameters") > 0 }
-             !skip' >"$1.registry"
+    wine reg query 'HKCU\Software' /s 2>/dev/null | tr -d '\r' >"$1.registry"
 }
 
 mkdir -m 700 "$WINEPREFIX"
