@@ -5,7 +5,9 @@
 #   ./setup.sh test                        build and run the whole test suite, then again
 #                                          under AddressSanitizer and UBSan, then the
 #                                          web pages' build and tests and the Windows
-#                                          build's under Wine
+#                                          build's under Wine, the Debian package's
+#                                          check, and the release built twice and
+#                                          compared (in a git checkout)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -24,10 +26,12 @@ packages=(
     stress-ng
 )
 # What only the tests of the other hosts need: the web pages' build and browsers, the
-# Windows build with its installer (NSIS) and Wine.
+# Windows build with its installer (NSIS) and Wine; and diffoscope, which shows where two
+# releases differ.
 test_packages=(
     emscripten zopfli googletest nodejs chromium firefox-esr webkit2gtk-driver
     g++-mingw-w64-x86-64 wine wine64 nsis
+    diffoscope-minimal
 )
 # Debian's npm, unless the node in use brings its own (a nodejs package from elsewhere
 # holds npm and conflicts with Debian's).
@@ -115,6 +119,13 @@ case "${1:-play}" in
         rm -f build-package/worblandex-games_*.deb
         cmake --workflow --preset package
         bash packaging/check_package.sh build-package/worblandex-games_*.deb
+        # The release of the commit, built and checked twice from clones, must be the
+        # same bytes (docs/release.md); it needs the commit, so a git checkout.
+        if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+            tools/release/check_reproducible.sh
+        else
+            echo "not a git checkout: the release's reproducibility is not checked" >&2
+        fi
         ;;
     *)
         echo "usage: $0 play [kestrafel|bindolay] | $0 test" >&2

@@ -2,12 +2,19 @@
 # Checks a built worblandex-games package: lintian, and the AppStream data and the
 # launcher entries as the package lays them out. As root, and only where the package is
 # not installed already, it then installs the package with apt, starts each program
-# once, removes the package and checks that none of its files are left.
+# once, removes the package and checks that none of its files are left. With
+# --no-install it checks the package's files alone, as the release's build does: a build
+# installs nothing on the machine it runs on.
 #
-#   packaging/check_package.sh build-package/worblandex-games_1.0.0_amd64.deb
+#   packaging/check_package.sh [--no-install] build-package/worblandex-games_1.0.0_amd64.deb
 set -euo pipefail
+install=yes
+if [ "${1:-}" = --no-install ]; then
+    install=no
+    shift
+fi
 if [ $# -ne 1 ] || [ ! -f "$1" ]; then
-    echo "usage: $0 PACKAGE.deb" >&2
+    echo "usage: $0 [--no-install] PACKAGE.deb" >&2
     exit 2
 fi
 deb=$(realpath "$1")
@@ -25,6 +32,10 @@ if grep -q '^ *[EWIP]: ' <<<"$report"; then exit 1; fi
 report=$(desktop-file-validate "$tree"/usr/share/applications/*.desktop) || { echo "$report"; exit 1; }
 if [ -n "$report" ]; then echo "$report"; exit 1; fi
 
+if [ "$install" = no ]; then
+    echo "$package: not installed (--no-install)"
+    exit 0
+fi
 if [ "$(id -u)" -ne 0 ]; then
     echo "$package: not installed (that needs root)"
     exit 0
