@@ -34,11 +34,15 @@ std::vector<int> ReadingOrder(const Window& window) {
 }
 
 std::optional<int> NamingLabel(const Window& window, int control_id) {
+    return NamingLabel(window, ReadingOrder(window), control_id);
+}
+
+std::optional<int> NamingLabel(const Window& window, std::span<const int> reading_order,
+                               int control_id) {
     if (window.control(control_id).kind() != ControlKind::TextBox)
         return std::nullopt;
-    const std::vector<int> order = ReadingOrder(window);
-    const auto at = std::find(order.begin(), order.end(), control_id);
-    if (at == order.begin())
+    const auto at = std::find(reading_order.begin(), reading_order.end(), control_id);
+    if (at == reading_order.begin() || at == reading_order.end())
         return std::nullopt;
     const int before = *std::prev(at);
     if (window.control(before).kind() != ControlKind::Label)

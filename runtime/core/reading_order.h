@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "window.h"
@@ -20,5 +21,9 @@ std::vector<int> ReadingOrder(const Window& window);
 // the reading order, when that is a label, as Windows names an edit box after the
 // static text before it. nullopt for any other control, or when none comes before.
 std::optional<int> NamingLabel(const Window& window, int control_id);
+// The same, where the caller holds the window's ReadingOrder already, as a host that
+// names every text box while it walks the order does.
+std::optional<int> NamingLabel(const Window& window, std::span<const int> reading_order,
+                               int control_id);
 
 }  // namespace rt

@@ -15,10 +15,11 @@ void WebHost::BuildWindow() {
     // The elements in the reading order, for assistive technology, each stacked by its
     // place front to back: the stacking is the window's, whatever the page's order.
     const std::vector<int> front_to_back = window().FrontToBack();
-    for (const int id : ReadingOrder(window())) {
+    const std::vector<int> reading_order = ReadingOrder(window());
+    for (const int id : reading_order) {
         const auto place = std::find(front_to_back.begin(), front_to_back.end(), id);
         const int z_index = static_cast<int>(front_to_back.end() - place);
-        page::AddControl(window().control(id), z_index, NamingLabel(window(), id));
+        page::AddControl(window().control(id), z_index, NamingLabel(window(), reading_order, id));
     }
     // Every element starts from its designed properties; the first Present shows them.
     changed_.emplace(window());

@@ -22,18 +22,19 @@ FormViews::FormViews(const Window& window, QWidget* client)
 }
 
 void FormViews::ShowToAssistiveTechnology(const Window& window) {
+    const std::vector<int> reading_order = ReadingOrder(window);
     if (auto* surface = qobject_cast<FormSurface*>(client_)) {
         QList<QPointer<QWidget>> order;
-        for (int id : ReadingOrder(window))
+        for (int id : reading_order)
             order.append(widget(id));
         surface->SetReadingOrder(std::move(order));
     }
     // Qt names a widget after the label whose buddy it is, with the label's text as it is
     // when asked, and relates the two (labelled by, label for). An & in such a caption
     // would become the box's access key, as in a Windows label; the games' have none.
-    for (const Control& c : window.controls()) {
-        if (const std::optional<int> label = NamingLabel(window, c.id()))
-            qobject_cast<QLabel*>(widget(*label))->setBuddy(widget(c.id()));
+    for (const int id : reading_order) {
+        if (const std::optional<int> label = NamingLabel(window, reading_order, id))
+            qobject_cast<QLabel*>(widget(*label))->setBuddy(widget(id));
     }
 }
 
